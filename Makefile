@@ -1,0 +1,44 @@
+# Two commands do all the set-up on a fresh Debian 12 machine:
+#   make play   installs what is missing, builds and starts the game
+#   make test   installs what is missing, builds with sanitizers and runs every test
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: play test build build-test deps validate bench fuzz format clean
+
+deps:
+	@sh tools/install-deps.sh
+
+build: deps
+	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSB_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/release -j $(JOBS) --target soulblink
+
+play: build
+	./build/release/soulblink $(ARGS)
+
+build-test: deps
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSB_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/test -j $(JOBS)
+
+test: build-test
+	cd build/test && ctest --output-on-failure -j $(JOBS) --timeout 600
+	./build/test/soulblink --validate
+	@$(MAKE) --no-print-directory fuzz
+
+validate: build
+	./build/release/soulblink --validate
+
+bench: deps
+	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/bench -j $(JOBS) --target soulblink_bench
+	./build/bench/soulblink_bench
+
+# Short, bounded fuzzing of the save reader (clang's libFuzzer); the corpus lives in tests/fuzz/corpus.
+fuzz:
+	@if [ -f tests/fuzz/run.sh ]; then sh tests/fuzz/run.sh; fi
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build
