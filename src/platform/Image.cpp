@@ -1,0 +1,19 @@
+#include "platform/Image.h"
+
+#include "platform/Fields.h"
+
+namespace sb {
+
+void Image::Read(Fields& fields) {
+    Widget::Read(fields);
+    fields.Get("sprite", sprite);
+    fields.Get("color", color);
+    fields.Get("fill", fill);
+    if (fields.Get("fillMethod", fillMethod) && fillMethod != "horizontal" &&
+        fillMethod != "vertical" && fillMethod != "radial") {
+        fields.Error("fillMethod must be horizontal, vertical or radial");
+        fillMethod = "horizontal";
+    }
+}
+
+}  // namespace sb

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Widget.h"
+
+namespace sb {
+
+// A picture on the screen, optionally filled only in part (health bars, reload rings).
+// Authored fields: the Widget's, plus "sprite", "color", "fill" (0..1), "fillMethod"
+// ("horizontal", "vertical", "radial").
+class Image : public Widget {
+public:
+    const char* TypeName() const override { return "Image"; }
+    void Read(Fields& fields) override;
+
+    std::string sprite;
+    Color color;
+    float fill = 1.0f;
+    std::string fillMethod = "horizontal";
+};
+
+}  // namespace sb

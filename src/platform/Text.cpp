@@ -1,0 +1,18 @@
+#include "platform/Text.h"
+
+#include "platform/Fields.h"
+
+namespace sb {
+
+void Text::Read(Fields& fields) {
+    Widget::Read(fields);
+    fields.Get("text", text);
+    fields.Get("fontSize", fontSize);
+    fields.Get("color", color);
+    if (fields.Get("align", align) && align != "left" && align != "center" && align != "right") {
+        fields.Error("align must be left, center or right");
+        align = "center";
+    }
+}
+
+}  // namespace sb

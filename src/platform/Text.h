@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Widget.h"
+
+namespace sb {
+
+// A label drawn with the game's font (Cyrillic and Latin).
+// Authored fields: the Widget's, plus "text", "fontSize", "color", "align" ("left",
+// "center", "right").
+class Text : public Widget {
+public:
+    const char* TypeName() const override { return "Text"; }
+    void Read(Fields& fields) override;
+
+    std::string text;
+    int fontSize = 32;
+    Color color;
+    std::string align = "center";
+};
+
+}  // namespace sb
