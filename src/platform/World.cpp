@@ -86,6 +86,8 @@ GameObject* World::FindById(uint64_t id) const {
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     if (parent) {
+        // A child made under a running object runs too: its components wake as they are added.
+        object->live = parent->live;
         return parent->AdoptChild(std::move(object));
     }
     return AdoptRoot(std::move(object));
