@@ -12,7 +12,7 @@ namespace {
 
 // A member of a hand-written class record: declared type, AdditionalInfo (-1 for none) and the
 // value as it stands in the file.
-struct MemberSpec {
+struct TestMember {
     std::string name;
     uint8_t type;
     int info;
@@ -25,21 +25,21 @@ constexpr uint8_t kSingle = 11;
 constexpr uint8_t kInt32 = 8;
 constexpr uint8_t kBoolean = 1;
 
-MemberSpec SingleMember(const std::string& name, float value) {
+TestMember SingleMember(const std::string& name, float value) {
     return {name, kPrimitive, kSingle, StreamBuilder().F32(value).bytes()};
 }
-MemberSpec Int32Member(const std::string& name, int32_t value) {
+TestMember Int32Member(const std::string& name, int32_t value) {
     return {name, kPrimitive, kInt32, StreamBuilder().I32(value).bytes()};
 }
-MemberSpec BooleanMember(const std::string& name, bool value) {
+TestMember BooleanMember(const std::string& name, bool value) {
     return {name, kPrimitive, kBoolean, StreamBuilder().U8(value ? 1 : 0).bytes()};
 }
-MemberSpec StringMember(const std::string& name, std::vector<uint8_t> slot) {
+TestMember StringMember(const std::string& name, std::vector<uint8_t> slot) {
     return {name, kString, -1, std::move(slot)};
 }
 
 // The record of `Expected()` as another writer might lay it out: string ids from 40.
-std::vector<MemberSpec> Members() {
+std::vector<TestMember> Members() {
     return {
         SingleMember("souls", 1234.5f),
         SingleMember("maxLVL", 12),
@@ -91,31 +91,31 @@ Data Expected() {
     return d;
 }
 
-MemberSpec& Find(std::vector<MemberSpec>& members, const std::string& name) {
+TestMember& Find(std::vector<TestMember>& members, const std::string& name) {
     return *std::find_if(members.begin(), members.end(),
-                         [&](const MemberSpec& m) { return m.name == name; });
+                         [&](const TestMember& m) { return m.name == name; });
 }
 
 // ClassWithMembersAndTypes (5), or ClassWithMembers (3) whose primitives come as
 // MemberPrimitiveTyped records.
 void ClassRecord(StreamBuilder& b, int32_t id, const std::string& name,
-                 const std::vector<MemberSpec>& members, int32_t libraryId, bool typed = true) {
+                 const std::vector<TestMember>& members, int32_t libraryId, bool typed = true) {
     b.U8(typed ? 5 : 3).I32(id).Text(name).I32(int32_t(members.size()));
-    for (const MemberSpec& m : members) {
+    for (const TestMember& m : members) {
         b.Text(m.name);
     }
     if (typed) {
-        for (const MemberSpec& m : members) {
+        for (const TestMember& m : members) {
             b.U8(m.type);
         }
-        for (const MemberSpec& m : members) {
+        for (const TestMember& m : members) {
             if (m.info >= 0) {
                 b.U8(uint8_t(m.info));
             }
         }
     }
     b.I32(libraryId);
-    for (const MemberSpec& m : members) {
+    for (const TestMember& m : members) {
         if (!typed && m.type == kPrimitive) {
             b.U8(8).U8(uint8_t(m.info));
         }
@@ -124,7 +124,7 @@ void ClassRecord(StreamBuilder& b, int32_t id, const std::string& name,
 }
 
 // The usual shape: [reference to the record, null], then the library and the record.
-std::vector<uint8_t> ListFile(const std::vector<MemberSpec>& members,
+std::vector<uint8_t> ListFile(const std::vector<TestMember>& members,
                               const std::string& className = "Data") {
     StreamBuilder b;
     b.Header(100).U8(16).I32(100).I32(2).Reference(200).Null();
@@ -145,7 +145,7 @@ TEST(SaveReader, ReadsFilesOfOtherWriters) {
         {"other ids and library name", [] { return ListFile(Members()); }, [](Data&) {}},
         {"long and multi-byte strings",
          [&] {
-             std::vector<MemberSpec> m = Members();
+             std::vector<TestMember> m = Members();
              Find(m, "lang").value = StreamBuilder().String(40, cyrillic).bytes();
              Find(m, "prewSceneName").value = StreamBuilder().String(41, longName).bytes();
              return ListFile(m);
@@ -156,14 +156,14 @@ TEST(SaveReader, ReadsFilesOfOtherWriters) {
          }},
         {"one string object shared by both members",
          [] {
-             std::vector<MemberSpec> m = Members();
+             std::vector<TestMember> m = Members();
              Find(m, "prewSceneName").value = StreamBuilder().Reference(40).bytes();
              return ListFile(m);
          },
          [](Data& d) { d.prewSceneName = "English"; }},
         {"null strings",
          [] {
-             std::vector<MemberSpec> m = Members();
+             std::vector<TestMember> m = Members();
              Find(m, "lang").value = StreamBuilder().Null().bytes();
              Find(m, "prewSceneName").value = StreamBuilder().Null().bytes();
              return ListFile(m);
@@ -174,7 +174,7 @@ TEST(SaveReader, ReadsFilesOfOtherWriters) {
          }},
         {"members in another order, plus one the game does not know",
          [] {
-             std::vector<MemberSpec> m = Members();
+             std::vector<TestMember> m = Members();
              std::reverse(m.begin(), m.end());
              m.insert(m.begin() + 3, Int32Member("playTimeSeconds", 3600));
              return ListFile(m);
@@ -192,7 +192,7 @@ TEST(SaveReader, ReadsFilesOfOtherWriters) {
         {"record laid out by an earlier one of its class",
          [] {
              // Element 1 carries the class layout; element 0 reuses it (ClassWithId).
-             std::vector<MemberSpec> other = Members();
+             std::vector<TestMember> other = Members();
              Find(other, "lang").value = StreamBuilder().Null().bytes();
              Find(other, "prewSceneName").value = StreamBuilder().Null().bytes();
              Find(other, "souls").value = StreamBuilder().F32(1).bytes();
@@ -201,7 +201,7 @@ TEST(SaveReader, ReadsFilesOfOtherWriters) {
              b.Library(9, "Lib");
              ClassRecord(b, 2, "Data", other, 9);
              b.U8(1).I32(3).I32(2);  // ClassWithId 3, metadata of object 2
-             for (const MemberSpec& m : Members()) {
+             for (const TestMember& m : Members()) {
                  b.Append(m.value);
              }
              return b.End().bytes();
@@ -261,13 +261,13 @@ TEST(SaveReader, RejectsMalformedStreamsWithOffsetAndFault) {
     for (int i = 0; i < 100; ++i) {
         deep.insert(deep.end(), {16, uint8_t(i + 1), 0, 0, 0, 1, 0, 0, 0});
     }
-    std::vector<MemberSpec> doubleSouls = Members();
+    std::vector<TestMember> doubleSouls = Members();
     Find(doubleSouls, "souls") = {"souls", kPrimitive, 6, StreamBuilder().F64(1).bytes()};
-    std::vector<MemberSpec> intLang = Members();
+    std::vector<TestMember> intLang = Members();
     Find(intLang, "lang") = Int32Member("lang", 7);
-    std::vector<MemberSpec> noSouls = Members();
+    std::vector<TestMember> noSouls = Members();
     noSouls.erase(noSouls.begin());
-    std::vector<MemberSpec> langIsArray = Members();
+    std::vector<TestMember> langIsArray = Members();
     Find(langIsArray, "lang") = {"lang", 2, -1, StreamBuilder().U8(16).I32(77).I32(0).bytes()};
     const size_t soundName = OffsetOf("\x05sound");
 
