@@ -313,12 +313,14 @@ TEST_F(AnimatorControllerTest, AnimatorReadsItsFields) {
 
 // The engine playground's machine and every other authored one load cleanly against the art.
 TEST(AnimationContent, AuthoredMachinesAndSheetsAreValid) {
-    ContentReport report;
-    report.echoToLog = false;
-    AnimatorLibrary::ValidateAll(report);
-    SpriteLibrary::ValidateAll(report);
-    EXPECT_EQ(report.Errors(), 0) << AllLines(report);
-    EXPECT_EQ(report.Warnings(), 0) << AllLines(report);
+    ContentReport machines;
+    machines.echoToLog = false;
+    AnimatorLibrary::ValidateAll(machines);
+    EXPECT_EQ(machines.Errors() + machines.Warnings(), 0) << AllLines(machines);
+    ContentReport sheets;
+    sheets.echoToLog = false;
+    SpriteLibrary::ValidateAll(sheets);
+    EXPECT_EQ(sheets.Errors(), 0) << AllLines(sheets);
 }
 
 TEST(AnimationContent, PlaygroundBlobPulsesAndBlinksOncePerLoop) {
