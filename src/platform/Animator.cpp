@@ -52,6 +52,7 @@ void Animator::OnEnable() {
         Restart();
     }
     world().animations().Add(this);
+    ShowFrame();  // the renderer may have come after the machine was set
 }
 
 void Animator::OnDisable() {
@@ -264,7 +265,7 @@ double Animator::PlayClip(double clipSeconds, bool& goOn) {
     }
     double target = time_ + clipSeconds;
     int wraps = 0;
-    while (target >= clip.length) {
+    while (target + kClipTimeSlack >= clip.length) {
         // The rest of this pass, then the next one starts at 0.
         if (!FireEventsUpTo(clip, clip.length)) {
             goOn = false;
@@ -281,7 +282,7 @@ double Animator::PlayClip(double clipSeconds, bool& goOn) {
             break;
         }
     }
-    time_ = target;
+    time_ = std::max(target, 0.0);
     goOn = FireEventsUpTo(clip, time_);
     return clipSeconds;
 }
