@@ -1,0 +1,13 @@
+#include "platform/Animated.h"
+
+#include "platform/Animations.h"
+
+namespace sb {
+
+Animated::~Animated() {
+    if (animations_) {
+        animations_->Remove(this);
+    }
+}
+
+}  // namespace sb
