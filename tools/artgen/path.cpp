@@ -10,8 +10,11 @@ int segmentsForLength(float len) {
     return std::clamp(static_cast<int>(len / 3.0f), 4, 64);
 }
 
+// Enough segments that the polygon strays less than 1/50 pixel from the true circle.
 int segmentsForRadius(float r) {
-    return std::clamp(static_cast<int>(2 * kPi * r / 2.5f), 12, 256);
+    if (r <= 0.02f) return 8;
+    float step = std::acos(1.0f - 0.02f / r);
+    return std::clamp(static_cast<int>(std::ceil(kPi / step)), 16, 512);
 }
 
 }  // namespace

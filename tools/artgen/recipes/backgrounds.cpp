@@ -198,15 +198,11 @@ void drawMid(Canvas& c, const WorldLook& w) {
                        {x + 26, base}});
         Path window;
         window.roundRect(x - 6, base - 120, 12, 22, 6);
+        // A broken arch: two pillars and what is left of the vault.
         float ax = 820, abase = ridge(ax, 440, 90, 4, w.seed + 10) + 10;
-        ruins.moveTo({ax - 50, abase})
-            .lineTo({ax - 50, abase - 70})
-            .cubicTo({ax - 50, abase - 120}, {ax + 50, abase - 120}, {ax + 50, abase - 70});
-        ruins.lineTo({ax + 50, abase - 40})
-            .lineTo({ax + 36, abase - 50})
-            .lineTo({ax + 34, abase - 70});
-        ruins.cubicTo({ax + 34, abase - 100}, {ax - 34, abase - 100}, {ax - 34, abase - 70})
-            .lineTo({ax - 34, abase});
+        ruins.rect(ax - 52, abase - 80, 16, 80);
+        ruins.rect(ax + 36, abase - 56, 16, 56);
+        ruins.arcBand({ax, abase - 80}, 36, 52, 180, 300);
         c.fill(window, withAlpha(w.glow, 0.8f));
     }
     c.fill(ruins, w.midTree);
