@@ -264,6 +264,14 @@ void drawGlow(Canvas& c, const Rig& rig, const Joints& j, const HeroFrame& f, Ve
             c.fill(spark, withAlpha(kScarfCore, f.impact));
         }
     }
+    if (f.wall > 0) {
+        // Wall slide: dust scraped off the wall at the front foot, drifting up behind.
+        Rng rng(60 + static_cast<int>(f.wall));
+        for (int k = 0; k < 5; ++k) {
+            Vec2 p = j.frontToe + Vec2{rng.uniform(-8, 2), rng.uniform(-14, 4)};
+            softLight(c, p, rng.uniform(3, 6), rgb(0xb9c4d8, 0.55f), Blend::Normal);
+        }
+    }
     if (f.shurikenThrown) {
         Vec2 s = pivot + f.shurikenFlying;
         Path trail;
@@ -479,7 +487,7 @@ std::vector<HeroFrame> slipFrames() {
         p.weapon = -150;
         p.wind = 70 + 5 * std::sin(t);
         p.wave = t;
-        f.wall = static_cast<float>(i);
+        f.wall = static_cast<float>(i + 1);
         out.push_back(f);
     }
     return out;

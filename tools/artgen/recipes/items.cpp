@@ -15,21 +15,25 @@ void drawSoul(Canvas& c, int frame) {
     float t = 2 * kPi * frame / 6;
     Vec2 centre{32, 36 + 1.5f * std::sin(t)};
     Canvas glow(c.width(), c.height());
+    // A flame that curls into a flickering tail above a round core.
+    float sway = 4 * std::sin(t);
     Path flame;
-    flame.moveTo(centre + Vec2{-9, 0});
-    flame.cubicTo(centre + Vec2{-10, -10}, centre + Vec2{-2 + 4 * std::sin(t), -16},
-                  centre + Vec2{3 * std::sin(t + 1), -26});
-    flame.cubicTo(centre + Vec2{5 + 3 * std::sin(t), -16}, centre + Vec2{10, -8},
-                  centre + Vec2{9, 0});
-    flame.cubicTo(centre + Vec2{9, 6}, centre + Vec2{4, 9}, centre + Vec2{0, 9});
-    flame.cubicTo(centre + Vec2{-4, 9}, centre + Vec2{-9, 6}, centre + Vec2{-9, 0});
-    glow.fill(flame,
-              Paint::radial(
-                  centre + Vec2{0, -2}, 26,
-                  {{0.0f, rgb(0xffffff)}, {0.35f, rgb(0xbfeaff)}, {1.0f, rgb(0x3d8bff, 0.6f)}}));
+    flame.moveTo(centre + Vec2{-10, 0});
+    flame.cubicTo(centre + Vec2{-11, -12}, centre + Vec2{-4 + sway, -18},
+                  centre + Vec2{-6 + sway * 1.5f, -30});
+    flame.cubicTo(centre + Vec2{2 + sway, -22}, centre + Vec2{4, -26},
+                  centre + Vec2{5 + sway, -22});
+    flame.cubicTo(centre + Vec2{8, -16}, centre + Vec2{11, -8}, centre + Vec2{10, 0});
+    flame.cubicTo(centre + Vec2{10, 7}, centre + Vec2{5, 10}, centre + Vec2{0, 10});
+    flame.cubicTo(centre + Vec2{-5, 10}, centre + Vec2{-10, 7}, centre + Vec2{-10, 0});
+    glow.fill(flame, Paint::radial(centre + Vec2{0, 2}, 30,
+                                   {{0.0f, rgb(0xffffff)},
+                                    {0.14f, rgb(0xc8f0ff)},
+                                    {0.4f, rgb(0x58a8ff, 0.9f)},
+                                    {1.0f, rgb(0x2a4bff, 0.55f)}}));
     softLight(c, centre, 28, rgb(0x4aa8ff, 0.55f + 0.1f * std::sin(t)), Blend::Normal);
     c.draw(glow, 0, 0);
-    addGlow(c, glow, 6, 0.8f);
+    addGlow(c, glow, 6, 0.45f);
     // Two sparks circling the wisp.
     for (int k = 0; k < 2; ++k) {
         float a = t + k * kPi;
