@@ -186,6 +186,14 @@ void drawMid(Canvas& c, const WorldLook& w) {
         float x = 620, base = ridge(x, 440, 90, 4, w.seed + 10) + 10;
         ruins.rect(x - 50, base - 60, 100, 60);
         ruins.polygon({{x - 60, base - 58}, {x, base - 95}, {x + 60, base - 58}});
+        ruins.rect(x - 3, base - 122, 6, 30);
+        ruins.rect(x - 11, base - 113, 22, 6);
+        ruins.rect(x - 58, base - 64, 10, 64);
+        ruins.rect(x + 48, base - 64, 10, 64);
+        ruins.moveTo({x - 16, base})
+            .lineTo({x - 16, base - 30})
+            .quadTo({x, base - 48}, {x + 16, base - 30});
+        ruins.lineTo({x + 16, base}).asHole();
     } else {
         // A broken tower and an arch on the hills.
         float x = 520, base = ridge(x, 440, 90, 4, w.seed + 10) + 10;
