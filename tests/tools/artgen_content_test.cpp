@@ -1,0 +1,105 @@
+// Checks the art committed under content/art: every sheet's sidecar agrees with its PNG, and
+// the parallax layers repeat sideways without a visible seam.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "artgen/png_io.h"
+#include "artgen/sheet.h"
+
+namespace artgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path artDir() {
+    return fs::path(SB_CONTENT_DIR) / "art";
+}
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(CommittedArt, EverySidecarMatchesItsPicture) {
+    ASSERT_TRUE(fs::is_directory(artDir())) << artDir();
+    int sheets = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(artDir())) {
+        const fs::path& p = entry.path();
+        if (p.extension() == ".png") {
+            EXPECT_TRUE(fs::exists(fs::path(p).replace_extension(".json")))
+                << p << " has no sidecar";
+            continue;
+        }
+        if (p.extension() != ".json")
+            continue;
+        ++sheets;
+        std::string error;
+        auto info = parseSidecar(readText(p), error);
+        ASSERT_TRUE(info) << p << ": " << error;
+        Canvas png = loadPng(fs::path(p).replace_extension(".png").string(), error);
+        ASSERT_GT(png.width(), 0) << error;
+        EXPECT_EQ(png.width(), info->sheetWidth()) << p;
+        EXPECT_EQ(png.height(), info->sheetHeight()) << p;
+        EXPECT_LE(info->frames, info->columns * info->rows()) << p;
+        EXPECT_GT(info->frames, info->columns * (info->rows() - 1)) << p << ": an empty row";
+        EXPECT_EQ(info->pixelsPerUnit, 64) << p;
+        EXPECT_TRUE(info->pivotX >= 0 && info->pivotX <= info->frameWidth) << p;
+        EXPECT_TRUE(info->pivotY >= 0 && info->pivotY <= info->frameHeight) << p;
+    }
+    EXPECT_GE(sheets, 60);
+}
+
+TEST(CommittedArt, TheSheetsTheGameLoadsByNameExist) {
+    const char* required[] = {
+        "hero/idle",       "hero/run",     "hero/jump",        "hero/fall",
+        "hero/slip",       "hero/blink",   "hero/blink_air",   "hero/attack1",
+        "hero/attack2",    "hero/attack3", "hero/air_attack1", "hero/air_attack2",
+        "hero/throw",      "hero/hurt",    "hero/frozen",      "hero/death",
+        "fx/slash1",       "fx/slash2",    "fx/slash3",        "fx/blink_trail",
+        "fx/smoke",        "fx/blood",     "fx/spawn_flash",   "fx/explosion",
+        "fx/particle_dot", "tiles/world1", "bg/world1_far",    "bg/world1_mid",
+        "bg/world1_near",  "items/soul",   "world/exit_door",  "world/checkpoint"};
+    for (const char* name : required)
+        EXPECT_TRUE(fs::exists(artDir() / (std::string(name) + ".png"))) << name;
+}
+
+// Mean colour difference between two columns, weighted by alpha.
+float columnDifference(const Canvas& c, int a, int b) {
+    float sum = 0;
+    for (int y = 0; y < c.height(); ++y) {
+        const Pixel& p = c.at(a, y);
+        const Pixel& q = c.at(b, y);
+        sum += std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b) +
+               std::fabs(p.a - q.a);
+    }
+    return sum / c.height();
+}
+
+TEST(CommittedArt, BackgroundsRepeatSidewaysWithoutASeam) {
+    int layers = 0;
+    for (const auto& entry : fs::directory_iterator(artDir() / "bg")) {
+        if (entry.path().extension() != ".png")
+            continue;
+        ++layers;
+        std::string error;
+        Canvas bg = loadPng(entry.path().string(), error);
+        ASSERT_GT(bg.width(), 2) << error;
+        // Across the wrap the picture should change no more than between neighbouring columns.
+        float typical = 0;
+        for (int x = 1; x < bg.width(); ++x)
+            typical += columnDifference(bg, x - 1, x);
+        typical /= bg.width() - 1;
+        float seam = columnDifference(bg, bg.width() - 1, 0);
+        EXPECT_LE(seam, typical * 3 + 0.01f) << entry.path();
+    }
+    EXPECT_GE(layers, 3);
+}
+
+}  // namespace
+}  // namespace artgen

@@ -1,0 +1,32 @@
+#include "artgen/recipe.h"
+
+namespace artgen {
+
+Artwork drawFrames(int width, int height, int count, int pivotX, int pivotY,
+                   const std::function<void(Canvas&, int)>& drawFrame) {
+    Artwork art;
+    art.pivotX = pivotX;
+    art.pivotY = pivotY;
+    for (int i = 0; i < count; ++i) {
+        Canvas c(width, height);
+        drawFrame(c, i);
+        c.setTransform({});
+        art.frames.push_back(std::move(c));
+    }
+    return art;
+}
+
+std::vector<Recipe> allRecipes() {
+    std::vector<Recipe> out;
+    addHeroRecipes(out);
+    addUndeadRecipes(out);
+    addItemRecipes(out);
+    addWorldObjectRecipes(out);
+    addEffectRecipes(out);
+    addTileRecipes(out);
+    addBackgroundRecipes(out);
+    addUiRecipes(out);
+    return out;
+}
+
+}  // namespace artgen

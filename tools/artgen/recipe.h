@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "artgen/canvas.h"
+
+namespace artgen {
+
+// The frames of one sheet and its pivot.
+struct Artwork {
+    std::vector<Canvas> frames;
+    int pivotX = 0;
+    int pivotY = 0;
+};
+
+// One sheet the tool makes: content/art/<group>/<name>.png.
+struct Recipe {
+    std::string group;
+    std::string name;
+    std::function<Artwork()> draw;
+};
+
+// Draws `count` frames of one size by calling `drawFrame(canvas, index)`.
+Artwork drawFrames(int width, int height, int count, int pivotX, int pivotY,
+                   const std::function<void(Canvas&, int)>& drawFrame);
+
+// Every sheet, grouped by area; each area adds its own recipes.
+std::vector<Recipe> allRecipes();
+void addHeroRecipes(std::vector<Recipe>& out);
+void addUndeadRecipes(std::vector<Recipe>& out);
+void addItemRecipes(std::vector<Recipe>& out);
+void addWorldObjectRecipes(std::vector<Recipe>& out);
+void addEffectRecipes(std::vector<Recipe>& out);
+void addTileRecipes(std::vector<Recipe>& out);
+void addBackgroundRecipes(std::vector<Recipe>& out);
+void addUiRecipes(std::vector<Recipe>& out);
+
+}  // namespace artgen

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "artgen/canvas.h"
+
+namespace artgen {
+
+// Layout of an animation sheet: equal frames left to right, top to bottom. This is what the
+// sidecar JSON next to each PNG tells the game.
+struct SheetInfo {
+    int frameWidth = 0;
+    int frameHeight = 0;
+    int frames = 0;
+    int columns = 0;
+    int pivotX = 0;  // pixels from the frame's top-left
+    int pivotY = 0;
+    int pixelsPerUnit = 64;
+
+    int rows() const { return columns > 0 ? (frames + columns - 1) / columns : 0; }
+    int sheetWidth() const { return columns * frameWidth; }
+    int sheetHeight() const { return rows() * frameHeight; }
+};
+
+struct FramePosition {
+    int x = 0;
+    int y = 0;
+};
+
+// Sheets stay at most `maxWidth` pixels wide; frames wrap onto further rows.
+SheetInfo layoutSheet(int frameWidth, int frameHeight, int frames, int pivotX, int pivotY,
+                      int maxWidth = 2048);
+
+FramePosition framePosition(const SheetInfo& info, int index);
+
+// Packs frames into one picture. Every frame must have the info's size; returns an empty
+// canvas and sets `error` otherwise.
+Canvas packSheet(const std::vector<Canvas>& frames, const SheetInfo& info, std::string& error);
+
+std::string sidecarJson(const SheetInfo& info);
+// Reads a sidecar; on a fault returns nothing and says what is wrong in `error`.
+std::optional<SheetInfo> parseSidecar(const std::string& text, std::string& error);
+
+}  // namespace artgen
