@@ -10,6 +10,7 @@
 #include "platform/KeyNames.h"
 #include "platform/Log.h"
 #include "platform/SdlInputSource.h"
+#include "platform/SystemServices.h"
 #include "platform/World.h"
 
 namespace sb {
@@ -25,6 +26,7 @@ Input::Input(World& world) : world_(world), sdl_(std::make_unique<SdlInputSource
     // A finger is a finger: SDL must not echo touches as mouse clicks or the other way round.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    onQuit = [this] { world_.system().Quit(); };
     windowToLogical = [](Vec2 p) { return p; };
     normalizedToLogical = [this](Vec2 p) {
         return Vec2{p.x * world_.screenSize.x, p.y * world_.screenSize.y};

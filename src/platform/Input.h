@@ -79,7 +79,8 @@ public:
     void HandleSdlEvent(const SDL_Event& event);
 
     // App lifecycle, called during the input step. Losing focus (or going to the background)
-    // also lets go of every held key and button, so nothing stays pressed.
+    // also lets go of every held key and button, so nothing stays pressed. Quitting asks
+    // SystemServices to end the main loop unless the app sets its own handler.
     std::function<void()> onQuit;
     std::function<void()> onFocusLost;
     std::function<void()> onFocusGained;

@@ -80,7 +80,8 @@ bool InputScript::Parse(std::string_view text, const std::string& fileName, std:
             }
             continue;
         }
-        std::string quoted = "'" + std::string(line) + "'";
+        std::string quoted(1, '\'');
+        quoted.append(line).push_back('\'');
 
         std::string_view rest = line;
         long frame = 0;

@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/SystemServices.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 
@@ -286,6 +287,10 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverythingHeld) {
     input().HandleSdlEvent(e);
     Frame();
     EXPECT_EQ(gained, 1);
+
+    e.type = SDL_QUIT;
+    input().HandleSdlEvent(e);
+    EXPECT_TRUE(world.system().QuitRequested());
 }
 
 TEST_F(InputTest, ScriptedTapsFindButtonsByNameAndLabel) {
