@@ -1,15 +1,96 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace sb {
 
 class World;
+class AudioMixer;
 
+// The game's two audio sources: music and effects, each with a volume, a pitch and a mute
+// switch. Effects play as one-shots that overlap; music is one looping or single clip that can
+// be paused and resumed where it stopped. Clip paths are relative to the content directory.
+//
+// Until the app opens the device (windowed runs), nothing is heard: every play is written to a
+// list tests read instead. A missing sound file is logged once and plays nothing.
 class Audio {
 public:
-    explicit Audio(World& world) : world_(world) {}
+    enum class Source { Music, Effects };
+    struct PlayedSound {
+        std::string clip;
+        float volume = 1.0f;  // as asked for this play (music: the source's volume)
+        float pitch = 1.0f;
+        Source source = Source::Effects;
+        bool loop = false;
+    };
+
+    explicit Audio(World& world);
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+    ~Audio();
+
+    // Opens the sound device; false (logged) leaves the silent recorder in place.
+    bool OpenDevice();
+    void CloseDevice();
+    bool DeviceOpen() const;
+    void SetContentDirectory(std::filesystem::path dir) { contentDir_ = std::move(dir); }
+
+    void SetVolume(Source source, float volume);
+    float Volume(Source source) const { return State(source).volume; }
+    // Music plays at its own pitch: SDL_mixer cannot change it (the pitch is kept, not heard).
+    void SetPitch(Source source, float pitch);
+    float Pitch(Source source) const { return State(source).pitch; }
+    void SetMute(Source source, bool mute);
+    bool Muted(Source source) const { return State(source).mute; }
+
+    // One effect at the effects source's pitch, or at the pitch given.
+    void PlayOneShot(std::string_view clip, float volume = 1.0f);
+    void PlayOneShot(std::string_view clip, float volume, float pitch);
+    void PlayMusic(std::string_view clip, bool loop = true);
+
+    // Play resumes a paused source; on a stopped music source it starts its clip again.
+    void Play(Source source);
+    void Pause(Source source);
+    void Stop(Source source);
+    // Effects report playing only with the device open (the recorder keeps no durations).
+    bool IsPlaying(Source source) const;
+
+    // The app in the background: all sound held, the sources' own state untouched.
+    void SetSuspended(bool suspended);
+
+    // Every play since the start (or the last clear) while the device is closed.
+    const std::vector<PlayedSound>& Played() const { return played_; }
+    void ClearPlayed() { played_.clear(); }
 
 private:
-    World& world_;
+    enum class MusicState { Stopped, Playing, Paused };
+    struct SourceState {
+        float volume = 1.0f;
+        float pitch = 1.0f;
+        bool mute = false;
+    };
+
+    SourceState& State(Source source) { return source == Source::Music ? music_ : effects_; }
+    const SourceState& State(Source source) const {
+        return source == Source::Music ? music_ : effects_;
+    }
+    std::string Resolve(std::string_view clip) const;
+    bool Available(std::string_view clip, const std::string& path) const;
+    float Gain(Source source) const;
+
+    std::filesystem::path contentDir_;
+    std::unique_ptr<AudioMixer> mixer_;
+    SourceState music_;
+    SourceState effects_;
+    std::string musicClip_;
+    bool musicLoop_ = true;
+    MusicState musicState_ = MusicState::Stopped;
+    bool effectsPaused_ = false;
+    std::vector<PlayedSound> played_;
 };
 
 }  // namespace sb

@@ -7,8 +7,10 @@
 namespace sb {
 
 // A picture on the screen, optionally filled only in part (health bars, reload rings).
+// An image with `blocksTouches` keeps touches from reaching the buttons drawn under it (popup
+// backgrounds, the ad card).
 // Authored fields: the Widget's, plus "sprite", "color", "fill" (0..1), "fillMethod"
-// ("horizontal", "vertical", "radial").
+// ("horizontal", "vertical", "radial"), "blocksTouches".
 class Image : public Widget {
 public:
     const char* TypeName() const override { return "Image"; }
@@ -18,6 +20,7 @@ public:
     Color color;
     float fill = 1.0f;
     std::string fillMethod = "horizontal";
+    bool blocksTouches = false;
 };
 
 }  // namespace sb

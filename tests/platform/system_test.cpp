@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TempDir.h"
+#include "platform/Log.h"
+#include "platform/SystemServices.h"
+#include "platform/World.h"
+
+namespace sb {
+namespace {
+
+TEST(SystemServices, PercentEncodeKeepsOnlyUnreservedCharacters) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"com.example.game", "com.example.game"},
+        {"a b&c=d", "a%20b%26c%3Dd"},
+        {"Душа", "%D0%94%D1%83%D1%88%D0%B0"},
+        {"A-Z_a~z.0", "A-Z_a~z.0"},
+        {"/?#%", "%2F%3F%23%25"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SystemServices::PercentEncode(c.in), c.out) << c.in;
+    }
+}
+
+TEST(SystemServices, LanguageOverrideGivesTheLanguageCode) {
+    World world;
+    SystemServices& system = world.system();
+    const std::pair<const char*, const char*> cases[] = {
+        {"ru", "ru"}, {"uk_UA.UTF-8", "uk"}, {"BE", "be"}, {"en-GB", "en"}, {"C", ""}};
+    for (const auto& [given, code] : cases) {
+        system.SetLanguageOverride(given);
+        EXPECT_EQ(system.SystemLanguage(), code) << given;
+    }
+}
+
+TEST(SystemServices, DataDirectoryIsCreatedWithoutTrailingSlash) {
+    TempDir dir;
+    World world;
+    std::string wanted = (dir.path() / "save" / "here").string();
+    world.system().SetDataDirectory(wanted + "/");
+    EXPECT_EQ(world.system().DataDirectory(), wanted);
+    EXPECT_TRUE(std::filesystem::is_directory(wanted));
+}
+
+TEST(SystemServices, HeadlessRunLogsTheAddressInsteadOfOpeningIt) {
+    World world;
+    Log::StartCapture();
+    EXPECT_TRUE(world.system().OpenURL("https://example.com/store?id=com.example.game"));
+    Log::StopCapture();
+    EXPECT_EQ(Log::Count("open url https://example.com/store?id=com.example.game"), 1);
+
+    EXPECT_FALSE(world.system().QuitRequested());
+    world.system().Quit();
+    EXPECT_TRUE(world.system().QuitRequested());
+}
+
+}  // namespace
+}  // namespace sb
