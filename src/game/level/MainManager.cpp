@@ -1,0 +1,191 @@
+#include "game/level/MainManager.h"
+
+#include "game/ads/AdmobManager.h"
+#include "game/data/DataManager.h"
+#include "game/level/StoryManager.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/UI_Manager.h"
+#include "game/world/CheckPoint.h"
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/StateHasher.h"
+#include "platform/World.h"
+
+MainManager* MainManager::instance = nullptr;
+MethodList MainManager::OnStartGame;
+MethodList MainManager::OnLose;
+bool MainManager::isInput = true;
+bool MainManager::camFollow = true;
+
+void MainManager::Read(sb::Fields& fields) { fields.GetRefs("checkPoint", checkPointObjects_); }
+
+void MainManager::HashState(sb::StateHasher& hasher) const {
+    hasher.Add(static_cast<int>(state));
+    hasher.Add(revivesCount);
+    hasher.Add(isInput);
+}
+
+void MainManager::Awake() {
+    checkPoint.clear();
+    for (sb::GameObject* o : checkPointObjects_) {
+        if (CheckPoint* c = o ? o->GetComponent<CheckPoint>() : nullptr) {
+            checkPoint.push_back(c);
+        }
+    }
+    OnStartGame.Add(this, [this] { Nothing(); });
+    OnLose.Add(this, [this] { Nothing(); });
+    instance = this;
+    RegisterRoutine("DeathCor", [this] { return DeathCor(); });
+    RegisterRoutine("WinLastBossCor", [this] { return WinLastBossCor(); });
+}
+
+void MainManager::OnDestroy() {
+    OnStartGame.Remove(this);
+    OnLose.Remove(this);
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void MainManager::Start() {
+    isInput = false;
+    const std::string& scene = world().SceneName();
+    const std::string& previous = DataManager::data.prewSceneName;
+    // The story plays when the level is entered from elsewhere, not when it restarts itself.
+    if (scene == "LVL 1-1" && previous != scene) {
+        if (StoryManager::instance) {
+            StoryManager::instance->PlayStory("part1");
+        }
+        return;
+    }
+    if (scene == "BOSS 6" && previous != scene) {
+        if (StoryManager::instance) {
+            StoryManager::instance->PlayStory("part2");
+        }
+        return;
+    }
+    StartGame();
+}
+
+void MainManager::StartGame() {
+    revivesCount = DataManager::setting.revivesMaxCount;
+    if (UI_Manager::instance) {
+        UI_Manager::instance->ScreenFadeOut();
+        UI_Manager::instance->UpdateLvlText(world().SceneName());
+    }
+    SetState(State::game);
+    DataManager::data.currKills = 0;
+    DataManager::data.currSouls = 0;
+}
+
+void MainManager::SetState(State s) {
+    switch (s) {
+        case State::game:
+            camFollow = true;
+            isInput = true;
+            if (UI_Manager::instance) {
+                UI_Manager::instance->UpdateSoulText();
+            }
+            OnStartGame.Raise();
+            break;
+        case State::lose:
+            isInput = false;
+            sb::Log::Write("SetLOSE");
+            OnLose.Raise();
+            break;
+        case State::win:
+            isInput = false;
+            sb::Log::Write("SetWIN");
+            if (UI_Manager::instance) {
+                UI_Manager::instance->ScreenFadeIn();
+            }
+            break;
+        case State::pause:
+            break;
+    }
+    state = s;
+}
+
+void MainManager::Death(float delay) {
+    SetState(State::lose);
+    deathDelay_ = delay;
+    StartRoutine("DeathCor");
+}
+
+sb::Routine MainManager::DeathCor() {
+    const float delay = deathDelay_;
+    isInput = false;
+    co_await sb::WaitSeconds{1.0f};
+    if (AdmobManager::instance && AdmobManager::instance->RewardedIsLoaded()) {
+        if (UI_Manager::instance) {
+            UI_Manager::instance->ShowRevivePopup(true);
+        }
+        co_return;
+    }
+    if (AdmobManager::instance) {
+        AdmobManager::instance->ShowInterstitial();
+    }
+    co_await sb::WaitSeconds{delay};
+    ReviveOnCheckPoint();
+}
+
+void MainManager::Revive() {
+    if (PlayerController* hero = PlayerController::instance) {
+        hero->Revive(hero->gameObject()->Position());
+    }
+}
+
+void MainManager::ReviveOnCheckPoint() {
+    CheckPoint* point = nullptr;
+    for (CheckPoint* c : checkPoint) {
+        if (c && c->isEnabled) {
+            point = c;
+            break;
+        }
+    }
+    if (!point || revivesCount <= 0.0f) {
+        RestartLevel();
+        return;
+    }
+    revivesCount -= 1.0f;
+    if (PlayerController::instance) {
+        PlayerController::instance->Revive(point->gameObject()->Position());
+    }
+}
+
+void MainManager::RestartLevel() {
+    isInput = true;
+    DataManager::data.prewSceneName = world().SceneName();
+    if (!DataManager::SaveData()) {
+        return;  // the failed write is logged; the scene stays
+    }
+    world().LoadScene(world().SceneName());
+}
+
+void MainManager::CompleteLVL() {
+    const int index = world().SceneIndex();
+    DataManager::data.currCompletedLVL = index;
+    if (DataManager::data.maxLVL < static_cast<float>(index)) {
+        DataManager::data.maxLVL = static_cast<float>(index);
+    }
+    if (!DataManager::SaveData()) {
+        return;
+    }
+    if (UI_Manager::instance) {
+        UI_Manager::instance->ScreenFadeIn();
+    }
+}
+
+void MainManager::LoadFinishLVL() {
+    DataManager::data.prewSceneName = world().SceneName();
+    if (!DataManager::SaveData()) {
+        return;
+    }
+    world().LoadScene("Menu_finishLVL");
+}
+
+sb::Routine MainManager::WinLastBossCor() {
+    co_await sb::WaitSeconds{5.0f};
+    world().LoadScene("LastStory");
+}

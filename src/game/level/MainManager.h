@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "game/level/MethodList.h"
+#include "platform/Component.h"
+
+class CheckPoint;
+
+// The level controller: how an attempt begins (with or without a story), its state, the input
+// gate and camera flag, what follows the hero's death, and the scene changes that end an attempt.
+// Authored fields: "checkPoint" (ids of the level's checkpoints; the order picks the revive point).
+class MainManager : public sb::Component {
+public:
+    enum class State { game = 0, pause = 1, lose = 2, win = 3 };
+
+    const char* TypeName() const override { return "MainManager"; }
+    void Read(sb::Fields& fields) override;
+    void HashState(sb::StateHasher& hasher) const override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void StartGame();
+    void SetState(State s);
+    void Death(float delay);
+    void Revive();
+    void ReviveOnCheckPoint();
+    void RestartLevel();
+    void LoadFinishLVL();
+    void CompleteLVL();
+    void Nothing() {}
+
+    static MainManager* instance;
+    static MethodList OnStartGame;
+    static MethodList OnLose;
+    static bool isInput;
+    static bool camFollow;
+
+    std::vector<CheckPoint*> checkPoint;
+    float revivesCount = 0.0f;
+    State state = State::game;
+
+private:
+    sb::Routine DeathCor();
+    sb::Routine WinLastBossCor();
+
+    std::vector<sb::GameObject*> checkPointObjects_;
+    float deathDelay_ = 0.0f;
+};

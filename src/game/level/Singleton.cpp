@@ -1,0 +1,21 @@
+#include "game/level/Singleton.h"
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+Singleton* Singleton::instance = nullptr;
+
+void Singleton::Awake() {
+    if (!instance) {
+        instance = this;
+    } else if (instance != this) {
+        world().Destroy(gameObject());
+    }
+    world().KeepOnLoad(gameObject());
+}
+
+void Singleton::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
