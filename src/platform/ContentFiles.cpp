@@ -27,6 +27,11 @@ ContentFiles::JsonEntry& ContentFiles::Json(const std::string& relPath, ContentR
     return *json_.emplace(relPath, std::move(entry)).first->second;
 }
 
+ContentFiles::JsonEntry* ContentFiles::CachedJson(const std::string& relPath) {
+    auto it = json_.find(relPath);
+    return it == json_.end() ? nullptr : it->second.get();
+}
+
 ContentFiles::MapEntry& ContentFiles::Map(const std::string& relPath, ContentReport& report) {
     auto it = maps_.find(relPath);
     if (it != maps_.end()) {

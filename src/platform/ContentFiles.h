@@ -35,6 +35,8 @@ public:
     bool Exists(const std::string& relPath) const;
 
     JsonEntry& Json(const std::string& relPath, ContentReport& report);
+    // The entry when the file was read before, else nullptr (no disk access).
+    JsonEntry* CachedJson(const std::string& relPath);
     MapEntry& Map(const std::string& relPath, ContentReport& report);
 
 private:

@@ -218,17 +218,21 @@ GameObject* ObjectBuilder::BuildInstance(const std::string& templateName, GameOb
         fault("template cycle: " + chain + templateName);
         return nullptr;
     }
-    if (!files_.Exists(file)) {
+    // Copies made while the game runs find the template in the cache without a disk look-up.
+    ContentFiles::JsonEntry* entry = files_.CachedJson(file);
+    if (!entry && !files_.Exists(file)) {
         fault("unknown template \"" + templateName + "\"");
         return nullptr;
     }
-    ContentFiles::JsonEntry& entry = files_.Json(file, report_);
-    if (!entry.ok) {
+    if (!entry) {
+        entry = &files_.Json(file, report_);
+    }
+    if (!entry->ok) {
         return nullptr;
     }
-    BuildUnit unit = BeginUnit(file, entry.built);
+    BuildUnit unit = BeginUnit(file, entry->built);
     templateStack_.push_back(templateName);
-    GameObject* root = BuildEntry(entry.doc, "", parent, unit, templateName);
+    GameObject* root = BuildEntry(entry->doc, "", parent, unit, templateName);
     templateStack_.pop_back();
     Resolve(unit);
     scope = std::move(unit.scope);
