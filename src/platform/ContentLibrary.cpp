@@ -33,7 +33,7 @@ void ContentLibrary::ReadSceneOrder() {
     }
     for (size_t i = 0; i < order.doc.size(); ++i) {
         const json& name = order.doc[i];
-        const std::string place = "[" + std::to_string(i) + "]";
+        const std::string place = IndexPlace("", "", i);
         if (!name.is_string() || name.get<std::string>().empty()) {
             report_.Error(kOrderFile, place, "expected a scene name");
             continue;
