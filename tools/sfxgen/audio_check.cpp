@@ -148,6 +148,14 @@ private:
                     fault(clip, format("lasts %.1f s, loops last %.0f to %.0f s", clip.seconds,
                                        AudioCheck::kMinLoopSeconds, AudioCheck::kMaxLoopSeconds));
                 }
+                if (audio.channels < 1 || audio.channels > 2) {
+                    fault(clip,
+                          std::to_string(audio.channels) + " channels, music is mono or stereo");
+                }
+                if (audio.sampleRate != 22050 && audio.sampleRate != 32000) {
+                    fault(clip,
+                          std::to_string(audio.sampleRate) + " Hz, music is 22050 or 32000 Hz");
+                }
                 const sb::LoopSeam seam = sb::LoopSeam::measure(audio);
                 if (seam.clicks) {
                     fault(clip, format("the loop clicks: its end and start are %.4f apart, the "

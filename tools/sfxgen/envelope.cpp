@@ -13,17 +13,6 @@ Envelope Envelope::constant(double value) {
     return Envelope({{0.0, value}});
 }
 
-Envelope Envelope::adsr(double attack, double decay, double sustain, double gateSeconds,
-                        double release) {
-    const double attackEnd = std::min(attack, gateSeconds);
-    const double decayEnd = std::max(attackEnd, std::min(attack + decay, gateSeconds));
-    return Envelope({{0.0, 0.0},
-                     {attackEnd, 1.0},
-                     {decayEnd, sustain, 0.5},
-                     {std::max(decayEnd, gateSeconds), sustain},
-                     {std::max(decayEnd, gateSeconds) + release, 0.0, 0.5}});
-}
-
 Envelope Envelope::strike(double attack, double length, double curve) {
     return Envelope({{0.0, 0.0}, {attack, 1.0}, {length, 0.0, curve}});
 }

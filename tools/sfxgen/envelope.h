@@ -22,9 +22,6 @@ public:
     explicit Envelope(std::vector<Point> points);
 
     static Envelope constant(double value);
-    // Attack to 1, decay to `sustain`, hold until `gateSeconds`, release to 0.
-    static Envelope adsr(double attack, double decay, double sustain, double gateSeconds,
-                         double release);
     // Quick attack then a fast-falling decay: the shape of anything struck.
     static Envelope strike(double attack, double length, double curve = 0.35);
 

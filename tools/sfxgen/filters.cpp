@@ -32,10 +32,6 @@ void OnePole::set(double cutoffHz) {
     coeff_ = static_cast<float>(1.0 - std::exp(-2.0 * std::numbers::pi * cutoffHz / sampleRate_));
 }
 
-float softClip(float x) {
-    return std::tanh(x);
-}
-
 float drive(float x, float amount) {
     return std::tanh(x * amount) / std::tanh(amount);
 }

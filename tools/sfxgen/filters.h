@@ -50,9 +50,8 @@ private:
     float state_ = 0.0f;
 };
 
-// Saturation curves: `drive` above 1 pushes into the curve, which adds the harmonics that make
+// Saturation: `amount` above 1 pushes into the curve, which adds the harmonics that make
 // low sounds heavy; the output stays within -1..1.
-float softClip(float x);
 float drive(float x, float amount);
 
 }  // namespace sfxgen

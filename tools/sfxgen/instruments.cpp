@@ -279,7 +279,8 @@ Signal snare(SynthContext& c, float vel) {
     return out;
 }
 
-Signal hat(SynthContext& c, float vel, double length) {
+Signal hat(SynthContext& c, float vel) {
+    const double length = 0.05;
     Signal out = noiseBand(c, FilterMode::high, Envelope::constant(7500), 0.8,
                            Envelope::strike(0.0008, length, 0.4), length);
     scale(out, vel * 0.35f);
@@ -372,9 +373,7 @@ Signal InstrumentBank::play(SynthContext& c, Instrument instrument, int midi, do
         case Instrument::snare:
             return snare(c, vel);
         case Instrument::hat:
-            return hat(c, vel, 0.05);
-        case Instrument::openHat:
-            return hat(c, vel, 0.3);
+            return hat(c, vel);
         case Instrument::shaker:
             return shaker(c, vel);
         case Instrument::tom:

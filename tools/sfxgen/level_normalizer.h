@@ -15,8 +15,8 @@ public:
     static constexpr double kGroupToleranceDb = 6.0;
 
     // Linear gains that bring every sound of one group to `targetRmsDb`. A sound whose peaks
-    // would pass the ceiling first gets as close as the ceiling lets it, and the whole group
-    // is lowered as far as needed to keep every sound within a decibel of the tolerance.
+    // would pass the ceiling gets as close as the ceiling lets it, and the whole group is
+    // lowered as far as needed to keep every sound at least a decibel inside the tolerance.
     static std::vector<float> groupGains(const std::vector<const Signal*>& group,
                                          double targetRmsDb);
 

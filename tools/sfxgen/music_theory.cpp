@@ -51,11 +51,7 @@ Scale Scale::ionian(int tonicMidi) {
 }
 
 std::vector<int> Chord::tones() const {
-    std::vector<int> t = {degree, degree + 2, degree + 4};
-    if (seventh) {
-        t.push_back(degree + 6);
-    }
-    return t;
+    return {degree, degree + 2, degree + 4};
 }
 
 bool Chord::contains(int scaleIndex) const {

@@ -23,10 +23,9 @@ struct Scale {
     static Scale ionian(int tonicMidi);
 };
 
-// A triad (or seventh chord) stacked in thirds on a scale degree; `degree` 0 is the tonic chord.
+// A triad stacked in thirds on a scale degree; `degree` 0 is the tonic chord.
 struct Chord {
     int degree;
-    bool seventh = false;
 
     // Scale indexes of the chord's notes within the octave above the root.
     std::vector<int> tones() const;

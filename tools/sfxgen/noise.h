@@ -22,17 +22,11 @@ public:
     float white() { return uniform() * 2.0f - 1.0f; }
     float range(float lo, float hi) { return lo + (hi - lo) * uniform(); }
     int pick(int count) { return static_cast<int>(uniform() * static_cast<float>(count)); }
-    // Integrated white noise with a leak: a deep rumbling noise.
-    float brown() {
-        brown_ = brown_ * 0.985f + white() * 0.15f;
-        return brown_;
-    }
 
     static std::uint32_t seedFromName(const char* name);
 
 private:
     std::uint32_t state_;
-    float brown_ = 0.0f;
 };
 
 }  // namespace sfxgen

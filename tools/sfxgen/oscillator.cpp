@@ -52,9 +52,6 @@ float Oscillator::next(double frequencyHz) {
         case Wave::sine:
             out = sineOfPhase(t);
             break;
-        case Wave::triangle:
-            out = static_cast<float>(t < 0.5 ? 4.0 * t - 1.0 : 3.0 - 4.0 * t);
-            break;
         case Wave::saw:
             out = static_cast<float>(2.0 * t - 1.0) - polyBlep(t, dt);
             break;

@@ -2,7 +2,7 @@
 
 namespace sfxgen {
 
-enum class Wave { sine, triangle, saw, square };
+enum class Wave { sine, saw, square };
 
 // Phase-accumulating oscillator; the frequency may change at every sample (sweeps, vibrato).
 // Saw and square are band-limited with polyBLEP corrections so high notes do not alias.

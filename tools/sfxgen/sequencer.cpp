@@ -17,7 +17,6 @@ bool isDrum(Instrument i) {
         case Instrument::kick:
         case Instrument::snare:
         case Instrument::hat:
-        case Instrument::openHat:
         case Instrument::shaker:
         case Instrument::tom:
         case Instrument::taiko:

@@ -31,7 +31,6 @@ enum class Instrument {
     kick,
     snare,
     hat,
-    openHat,
     shaker,
     tom,
     taiko,
