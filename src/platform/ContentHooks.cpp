@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/AnimatorControllerReader.h"
 #include "platform/ContentJson.h"
 
 namespace sb {
@@ -23,10 +24,8 @@ std::vector<OutlineLoop> ContentChainOutlines(const TileSolidMask& mask) {
 
 void ValidateAnimationFile(const std::string& path, const std::string& shownName,
                            ContentReport& report) {
-    // Only the JSON itself is checked here until the animation reader is linked in; it
-    // reports the machine's own faults (states, clips, transitions, events).
-    nlohmann::json ignored;
-    ReadContentJson(path, shownName, report, ignored);
+    // The reader reports the machine's own faults: states, clips, transitions, events, sheets.
+    AnimatorControllerReader::ReadFile(path, shownName, report, true);
 }
 
 }  // namespace sb

@@ -74,6 +74,8 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
         ValidateAnimationFile((fs::path(contentRoot) / file).string(), file, report);
     }
 
+    SpriteLibrary::ValidateAll(report);
+
     SpriteLibrary::SetArtDir(artDir);
     lines.insert(lines.end(), report.Lines().begin(), report.Lines().end());
     return report.Errors();

@@ -1,5 +1,6 @@
 #include "platform/EngineComponents.h"
 
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
@@ -13,6 +14,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Button>();
     registry.Add<Text>();
     registry.Add<Image>();
+    registry.Add<Animator>();
 }
 
 }  // namespace sb

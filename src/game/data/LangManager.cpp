@@ -179,13 +179,13 @@ void LangManager::LocalizeStrings() {
         return;
     }
     const std::string path = sb::ContentPath(Localization[asset]);
-    std::string text;
     std::string error;
-    if (!sb::Files::ReadAll(path, text, &error)) {
-        sb::Log::Write("lang: " + path + ": " + error);
+    std::optional<std::string> text = sb::Files::ReadAll(path, &error);
+    if (!text) {
+        sb::Log::Write("lang: " + error);
         return;
     }
-    if (!LoadFromText(text, &error)) {
+    if (!LoadFromText(*text, &error)) {
         sb::Log::Write("lang: " + path + ": " + error);
     }
 }

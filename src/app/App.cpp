@@ -1,0 +1,172 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Bot.h"
+#include "game/GameComponents.h"
+#include "platform/AdsSdk.h"
+#include "platform/Audio.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/ContentDir.h"
+#include "platform/ContentLibrary.h"
+#include "platform/ContentValidator.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/SystemServices.h"
+#include "platform/World.h"
+
+namespace sb {
+namespace {
+
+int Validate() {
+    std::vector<std::string> lines;
+    int errors = ValidateContent(ContentDir(), lines);
+    for (const std::string& l : lines) {
+        std::fprintf(stderr, "%s\n", l.c_str());
+    }
+    std::fprintf(stderr, "validate: %s: %d error(s)\n", ContentDir().c_str(), errors);
+    return errors == 0 ? 0 : 1;
+}
+
+// Resolves --scene: a build index or a name; empty means the main menu.
+int SceneToStart(const ContentLibrary& content, const std::string& scene) {
+    if (scene.empty()) {
+        return 0;
+    }
+    if (scene.find_first_not_of("0123456789") == std::string::npos) {
+        int index = std::stoi(scene);
+        return index < content.SceneCount() ? index : -1;
+    }
+    return content.SceneIndex(scene);
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& o) {
+    if (!o.contentDir.empty()) {
+        SetContentDir(o.contentDir);
+        SpriteLibrary::SetArtDir(o.contentDir + "/art");
+    }
+    if (!o.logFile.empty() && !Log::SetFile(o.logFile)) {
+        std::fprintf(stderr, "soulblink: cannot write the log file %s\n", o.logFile.c_str());
+        return 2;
+    }
+    Log::SetTrace(o.trace);
+    if (o.validate) {
+        return Validate();
+    }
+
+    WorldOptions wo;
+    wo.headless = o.headless;
+    wo.seed = o.seed;
+    World world(wo);
+    SetCurrentWorld(&world);
+
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
+    ContentReport report;
+    ContentLibrary content(ContentDir(), registry, report);
+    if (!content.Open()) {
+        std::fprintf(stderr, "soulblink: the content in %s cannot be read (see the log)\n", ContentDir().c_str());
+        return 1;
+    }
+    world.SetContent(&content);
+
+    if (!o.dataDir.empty()) {
+        world.system().SetDataDirectory(o.dataDir);
+    }
+    if (!o.lang.empty()) {
+        world.system().SetLanguageOverride(o.lang);
+    }
+    world.ads().SetFill(o.adsFill);
+
+    std::string error;
+    if (!o.inputFile.empty() && !world.input().LoadScript(o.inputFile, &error)) {
+        std::fprintf(stderr, "soulblink: %s\n", error.c_str());
+        return 2;
+    }
+    if (!o.recordFile.empty() && !world.input().StartRecording(o.recordFile, o.seed, &error)) {
+        std::fprintf(stderr, "soulblink: %s\n", error.c_str());
+        return 2;
+    }
+
+    int start = SceneToStart(content, o.scene);
+    if (start < 0) {
+        std::fprintf(stderr, "soulblink: no scene \"%s\"\n", o.scene.c_str());
+        return 2;
+    }
+
+    Renderer& renderer = world.renderer();
+    if (!o.headless) {
+        if (!renderer.OpenWindow("Soulblink", o.width, o.height)) {
+            std::fprintf(stderr, "soulblink: cannot open a window: %s\n", SDL_GetError());
+            return 1;
+        }
+        world.input().SetWindowOpen(true);
+        world.system().SetWindowed(true);
+        world.audio().OpenDevice();
+    } else if (!o.screenshot.empty()) {
+        if (!renderer.OpenOffscreen(o.width, o.height)) {
+            std::fprintf(stderr, "soulblink: cannot draw offscreen: %s\n", SDL_GetError());
+            return 1;
+        }
+    }
+    Input& input = world.input();
+    input.windowToLogical = [&renderer](Vec2 p) { return renderer.WindowToLogical(p); };
+    input.normalizedToLogical = [&renderer](Vec2 p) { return renderer.NormalizedToLogical(p); };
+    input.onQuit = [&world] { world.system().Quit(); };
+    input.onWindowEvent = [&renderer](const SDL_Event& e) { renderer.HandleWindowEvent(e); };
+    bool resetClock = false;
+    input.onFocusGained = [&resetClock] { resetClock = true; };
+
+    std::unique_ptr<Bot> bot;
+    if (o.bot) {
+        bot = std::make_unique<Bot>(world);
+    }
+
+    if (!world.LoadSceneNow(content.SceneName(start))) {
+        Log::Write("scene " + content.SceneName(start) + " was built with faults");
+    }
+
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    long frame = 0;
+    while (!world.system().QuitRequested() && (o.frames < 0 || frame < o.frames)) {
+        float dt = o.dt;
+        if (!o.headless) {
+            Clock::time_point now = Clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            // A stall (a breakpoint, a dragged window, coming back from the background) must not
+            // reach the game as one huge step.
+            if (resetClock || dt > 0.1f) {
+                dt = 1.0f / 60.0f;
+                resetClock = false;
+            }
+        }
+        if (bot) {
+            bot->Think();
+        }
+        world.Frame(dt);
+        renderer.Present();
+        ++frame;
+    }
+    if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
+        std::fprintf(stderr, "soulblink: cannot write the screenshot %s\n", o.screenshot.c_str());
+        return 1;
+    }
+    Log::Trace("end frame " + std::to_string(frame) + " scene " + world.SceneName() + " hash " +
+               std::to_string(world.StateHash()));
+    input.StopRecording();
+    return 0;
+}
+
+}  // namespace sb

@@ -1,0 +1,55 @@
+#include "game/GameContentCheck.h"
+
+#include <filesystem>
+
+#include "game/data/LangManager.h"
+#include "game/data/Settings.h"
+#include "game/data/SettingsLoader.h"
+#include "platform/Files.h"
+
+namespace fs = std::filesystem;
+
+int CheckGameContent(const std::string& root, std::vector<std::string>& lines) {
+    int faults = 0;
+    auto fault = [&](const std::string& line) {
+        lines.push_back("error: " + line);
+        ++faults;
+    };
+
+    Settings settings;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    const fs::path settingsPath = fs::path(root) / "settings.json";
+    if (!LoadSettings(settingsPath, settings, errors, warnings)) {
+        for (const std::string& e : errors) {
+            fault(e);
+        }
+    } else {
+        for (const Settings::ClipSlot& slot : Settings::ClipSlots()) {
+            const std::string& clip = settings.*slot.path;
+            if (clip.empty()) {
+                fault("settings.json: " + std::string(slot.name) + ": the clip slot is empty");
+            } else if (!fs::exists(fs::path(root) / clip)) {
+                fault("settings.json: " + std::string(slot.name) + ": no sound file " + clip);
+            }
+        }
+    }
+    for (const std::string& w : warnings) {
+        lines.push_back("warning: " + w);
+    }
+
+    for (const char* asset : {"lang/ru.xml", "lang/en.xml"}) {
+        const fs::path path = fs::path(root) / asset;
+        std::string error;
+        std::optional<std::string> text = sb::Files::ReadAll(path, &error);
+        if (!text) {
+            fault(error);
+            continue;
+        }
+        // Loading fills the shared text tables; the check only needs to know it parses.
+        if (!LangManager::LoadFromText(*text, &error)) {
+            fault(std::string(asset) + ": " + error);
+        }
+    }
+    return faults;
+}
