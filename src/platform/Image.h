@@ -8,7 +8,10 @@ namespace sb {
 
 // A picture on the screen, optionally filled only in part (health bars, reload rings).
 // Authored fields: the Widget's, plus "sprite", "color", "fill" (0..1), "fillMethod"
-// ("horizontal", "vertical", "radial").
+// ("horizontal", "vertical", "radial"), "cornerRadius".
+// Horizontal fill keeps the left part, vertical the bottom part, radial a pie clockwise from
+// the top. Without a sprite the image is a plain shape of its colour, its corners rounded by
+// `cornerRadius` logical pixels.
 class Image : public Widget {
 public:
     const char* TypeName() const override { return "Image"; }
@@ -18,6 +21,7 @@ public:
     Color color;
     float fill = 1.0f;
     std::string fillMethod = "horizontal";
+    float cornerRadius = 0.0f;
 };
 
 }  // namespace sb
