@@ -54,7 +54,6 @@ bool Renderer::OpenWindow(const std::string& title, int width, int height, bool 
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 480, 270);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_RENDERER_ACCELERATED;
     if (vsync) {
         flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -90,6 +89,7 @@ bool Renderer::OpenOffscreen(int width, int height) {
 }
 
 bool Renderer::Attach(SDL_Renderer* renderer) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // for the textures made from now on
     renderer_ = renderer;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     textures_->SetRenderer(renderer_);
@@ -130,8 +130,8 @@ void Renderer::SetFontFiles(std::string regular, std::string bold) {
 void Renderer::RefreshLayout() {
     int w = 0;
     int h = 0;
-    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) {
-        return;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        return;  // a minimised window keeps the layout it had
     }
     layout_ = ScreenLayout::ForDrawable(w, h);
     world_.screenSize = layout_.logicalSize;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/Canvas.h"
+#include "platform/SpriteSheet.h"
 
 namespace sb {
 
@@ -21,6 +22,11 @@ public:
     const Picture& Get(const std::string& imagePath);
     void Clear();
     int Loaded() const { return static_cast<int>(pictures_.size()); }
+
+    // Where a sheet's frame lies in its picture, in uv (0..1). Frames of a multi-frame sheet are
+    // pulled in by half a pixel so smooth scaling never picks up the neighbouring frame.
+    static void FrameUv(const SpriteSheet& sheet, int frame, const Picture& picture, Vec2& uv0,
+                        Vec2& uv1);
 
 private:
     SDL_Renderer* renderer_ = nullptr;

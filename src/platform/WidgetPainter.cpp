@@ -45,14 +45,7 @@ bool WidgetPainter::FindPicture(const std::string& ref, const Widget& owner, SDL
         texture = nullptr;
         return false;
     }
-    float w = static_cast<float>(picture.width);
-    float h = static_cast<float>(picture.height);
-    int column = frame % sheet->columns;
-    int row = frame / sheet->columns;
-    uv0 = {static_cast<float>(column * sheet->frameWidth) / w,
-           static_cast<float>(row * sheet->frameHeight) / h};
-    uv1 = {uv0.x + static_cast<float>(sheet->frameWidth) / w,
-           uv0.y + static_cast<float>(sheet->frameHeight) / h};
+    TextureCache::FrameUv(*sheet, frame, picture, uv0, uv1);
     return true;
 }
 

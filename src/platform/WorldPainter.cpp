@@ -55,14 +55,7 @@ SDL_Texture* WorldPainter::Frame(const SpriteSheet& sheet, int frame, Vec2& uv0,
     if (!picture.texture || picture.width <= 0 || picture.height <= 0) {
         return nullptr;
     }
-    int column = frame % sheet.columns;
-    int row = frame / sheet.columns;
-    float w = static_cast<float>(picture.width);
-    float h = static_cast<float>(picture.height);
-    uv0 = {static_cast<float>(column * sheet.frameWidth) / w,
-           static_cast<float>(row * sheet.frameHeight) / h};
-    uv1 = {uv0.x + static_cast<float>(sheet.frameWidth) / w,
-           uv0.y + static_cast<float>(sheet.frameHeight) / h};
+    TextureCache::FrameUv(sheet, frame, picture, uv0, uv1);
     return picture.texture;
 }
 
