@@ -12,6 +12,7 @@ void Button::Read(Fields& fields) {
     fields.Get("touchMargin", touchMargin);
     fields.Get("sprite", sprite);
     fields.Get("color", color);
+    fields.Get("cornerRadius", cornerRadius);
 }
 
 void Button::OnDisable() {

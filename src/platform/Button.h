@@ -11,7 +11,9 @@ namespace sb {
 // a click is a release over the button. Its touch target is larger than what is drawn by
 // `touchMargin` pixels on every side. A button that is not interactable ignores presses but
 // still takes the release of a press it already had.
-// Authored fields: the Widget's, plus "interactable", "touchMargin", "sprite".
+// Authored fields: the Widget's, plus "interactable", "touchMargin", "sprite", "color",
+// "cornerRadius". It is drawn with its sprite (or as a plain shape of its colour), darker and
+// a little smaller while pressed, greyed out while not interactable.
 class Button : public Widget {
 public:
     const char* TypeName() const override { return "Button"; }
@@ -29,6 +31,7 @@ public:
     float touchMargin = 16.0f;
     std::string sprite;  // picture drawn for the button, "group/name#frame"
     Color color;
+    float cornerRadius = 0.0f;
     bool pressed = false;
 
     std::function<void()> onPress;

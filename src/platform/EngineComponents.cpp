@@ -2,10 +2,13 @@
 
 #include "platform/Animator.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
+#include "platform/ParticleEffect.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
+#include "platform/TiledSprite.h"
 
 namespace sb {
 
@@ -15,6 +18,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Text>();
     registry.Add<Image>();
     registry.Add<Animator>();
+    registry.Add<Camera>();
+    registry.Add<TiledSprite>();
+    registry.Add<ParticleEffect>();
 }
 
 }  // namespace sb

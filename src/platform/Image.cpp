@@ -10,6 +10,7 @@ void Image::Read(Fields& fields) {
     fields.Get("color", color);
     fields.Get("fill", fill);
     fields.Get("blocksTouches", blocksTouches);
+    fields.Get("cornerRadius", cornerRadius);
     if (fields.Get("fillMethod", fillMethod) && fillMethod != "horizontal" &&
         fillMethod != "vertical" && fillMethod != "radial") {
         fields.Error("fillMethod must be horizontal, vertical or radial");

@@ -10,7 +10,10 @@ namespace sb {
 // An image with `blocksTouches` keeps touches from reaching the buttons drawn under it (popup
 // backgrounds, the ad card).
 // Authored fields: the Widget's, plus "sprite", "color", "fill" (0..1), "fillMethod"
-// ("horizontal", "vertical", "radial"), "blocksTouches".
+// ("horizontal", "vertical", "radial"), "blocksTouches", "cornerRadius".
+// Horizontal fill keeps the left part, vertical the bottom part, radial a pie clockwise from
+// the top. Without a sprite the image is a plain shape of its colour, its corners rounded by
+// `cornerRadius` logical pixels.
 class Image : public Widget {
 public:
     const char* TypeName() const override { return "Image"; }
@@ -21,6 +24,7 @@ public:
     float fill = 1.0f;
     std::string fillMethod = "horizontal";
     bool blocksTouches = false;
+    float cornerRadius = 0.0f;
 };
 
 }  // namespace sb

@@ -9,6 +9,7 @@ void Text::Read(Fields& fields) {
     fields.Get("text", text);
     fields.Get("fontSize", fontSize);
     fields.Get("color", color);
+    fields.Get("bold", bold);
     if (fields.Get("align", align) && align != "left" && align != "center" && align != "right") {
         fields.Error("align must be left, center or right");
         align = "center";

@@ -8,7 +8,9 @@ namespace sb {
 
 // A label drawn with the game's font (Cyrillic and Latin).
 // Authored fields: the Widget's, plus "text", "fontSize", "color", "align" ("left",
-// "center", "right").
+// "center", "right"), "bold".
+// The label is centred vertically in the widget's rectangle and wraps at spaces to its width;
+// the object's scale grows the letters with the rectangle.
 class Text : public Widget {
 public:
     const char* TypeName() const override { return "Text"; }
@@ -18,6 +20,7 @@ public:
     int fontSize = 32;
     Color color;
     std::string align = "center";
+    bool bold = false;
 };
 
 }  // namespace sb

@@ -1,5 +1,6 @@
 #include "platform/Widget.h"
 
+#include "platform/Camera.h"
 #include "platform/Fields.h"
 #include "platform/World.h"
 
@@ -10,15 +11,34 @@ void Widget::Read(Fields& fields) {
     fields.Get("offset", offset);
     fields.Get("size", size);
     fields.Get("pivot", pivot);
+    fields.Get("worldSpace", worldSpace);
+}
+
+const Widget* Widget::ParentWidget() const {
+    for (GameObject* o = gameObject()->Parent(); o; o = o->Parent()) {
+        if (const Widget* w = o->GetComponent<Widget>()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+bool Widget::InWorldSpace() const {
+    const Widget* root = this;
+    while (const Widget* up = root->ParentWidget()) {
+        root = up;
+    }
+    return root->worldSpace;
 }
 
 ScreenRect Widget::Rect() const {
     ScreenRect parent{0.0f, 0.0f, world().screenSize.x, world().screenSize.y};
-    for (GameObject* o = gameObject()->Parent(); o; o = o->Parent()) {
-        if (const Widget* w = o->GetComponent<Widget>()) {
-            parent = w->Rect();
-            break;
-        }
+    if (const Widget* w = ParentWidget()) {
+        parent = w->Rect();
+    } else if (worldSpace) {
+        const Camera* camera = Camera::Main(world());
+        Vec2 at = camera ? camera->WorldToScreen(gameObject()->Position()) : Vec2{-1e6f, -1e6f};
+        parent = ScreenRect{at.x, at.y, 0.0f, 0.0f};
     }
     // The object's own scale grows or shrinks the widget about its pivot (button punch, popups).
     Vec2 scale = gameObject()->localScale;
