@@ -9,12 +9,14 @@
 
 #include "app/Bot.h"
 #include "game/GameComponents.h"
+#include "game/GameContentCheck.h"
 #include "platform/AdsSdk.h"
 #include "platform/Audio.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/ContentDir.h"
 #include "platform/ContentLibrary.h"
-#include "platform/ContentValidator.h"
+#include "platform/ContentValidation.h"
+#include "platform/EngineComponents.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Renderer.h"
@@ -26,8 +28,12 @@ namespace sb {
 namespace {
 
 int Validate() {
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    RegisterGameComponents(registry);
     std::vector<std::string> lines;
-    int errors = ValidateContent(ContentDir(), lines);
+    int errors = ValidateContent(ContentDir(), registry, lines);
+    errors += CheckGameContent(ContentDir(), lines);
     for (const std::string& l : lines) {
         std::fprintf(stderr, "%s\n", l.c_str());
     }
@@ -72,10 +78,9 @@ int RunApp(const AppOptions& o) {
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
-    ContentReport report;
-    ContentLibrary content(ContentDir(), registry, report);
-    if (!content.Open()) {
-        std::fprintf(stderr, "soulblink: the content in %s cannot be read (see the log)\n", ContentDir().c_str());
+    ContentLibrary content(ContentDir(), registry);
+    if (content.SceneCount() == 0) {
+        std::fprintf(stderr, "soulblink: no scenes in %s/scenes/order.json (see the log)\n", ContentDir().c_str());
         return 1;
     }
     world.SetContent(&content);
@@ -93,7 +98,11 @@ int RunApp(const AppOptions& o) {
         std::fprintf(stderr, "soulblink: %s\n", error.c_str());
         return 2;
     }
-    if (!o.recordFile.empty() && !world.input().StartRecording(o.recordFile, o.seed, &error)) {
+    // A replay takes the recorded seed unless the command line names one.
+    if (!o.seedGiven && world.input().ScriptSeed()) {
+        world.random.Seed(*world.input().ScriptSeed());
+    }
+    if (!o.recordFile.empty() && !world.input().StartRecording(o.recordFile, world.random.Seed(), &error)) {
         std::fprintf(stderr, "soulblink: %s\n", error.c_str());
         return 2;
     }
@@ -140,8 +149,9 @@ int RunApp(const AppOptions& o) {
     Clock::time_point last = Clock::now();
     long frame = 0;
     while (!world.system().QuitRequested() && (o.frames < 0 || frame < o.frames)) {
-        float dt = o.dt;
-        if (!o.headless) {
+        // A recording made in a window carries its frame times; a replay uses them.
+        float dt = input.ScriptedFrameTime(frame + 1).value_or(o.dt);
+        if (!o.headless && o.inputFile.empty()) {
             Clock::time_point now = Clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
@@ -156,12 +166,14 @@ int RunApp(const AppOptions& o) {
             bot->Think();
         }
         world.Frame(dt);
-        renderer.Present();
         ++frame;
-    }
-    if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
-        std::fprintf(stderr, "soulblink: cannot write the screenshot %s\n", o.screenshot.c_str());
-        return 1;
+        // The picture is taken before presenting: afterwards the back buffer is undefined.
+        const bool last = world.system().QuitRequested() || (o.frames >= 0 && frame >= o.frames);
+        if (last && !o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
+            std::fprintf(stderr, "soulblink: cannot write the screenshot %s\n", o.screenshot.c_str());
+            return 1;
+        }
+        renderer.Present();
     }
     Log::Trace("end frame " + std::to_string(frame) + " scene " + world.SceneName() + " hash " +
                std::to_string(world.StateHash()));

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string dataDir;
     std::string lang;  // "ru" or "en"; empty: the system's
     uint64_t seed = 1;
+    bool seedGiven = false;
     bool adsFill = true;
     std::string recordFile;
     std::string logFile;

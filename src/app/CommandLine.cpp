@@ -17,7 +17,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_option("--data-dir", o.dataDir, "persistent data directory");
     app.add_option("--lang", o.lang, "pretend the system language is this one")
         ->check(CLI::IsMember({"ru", "en"}));
-    app.add_option("--seed", o.seed, "random seed");
+    CLI::Option* seed = app.add_option("--seed", o.seed, "random seed");
     std::string ads = "fill";
     app.add_option("--ads", ads, "simulated ads fill")->check(CLI::IsMember({"fill", "nofill"}));
     app.add_option("--record", o.recordFile, "write the seed and every input event");
@@ -50,6 +50,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
         return 2;
     }
     o.adsFill = ads == "fill";
+    o.seedGiven = seed->count() > 0;
     return std::nullopt;
 }
 
