@@ -1,0 +1,440 @@
+// Checks the two language files and the story page lists under content/lang: the loader only
+// sees texts whose element is the first node's direct child with the exact key, so a stray
+// declaration, a misspelt key or a story page pointing at a missing line shows up in the game
+// as an empty label. These tests find such faults before a player does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path kLangDir = fs::path(SB_CONTENT_DIR) / "lang";
+
+constexpr int kStoryLines = 69;
+constexpr int kPictureOnlyPage = 100;
+const int kBossLines[] = {3, 3, 4, 4, 4};  // dialogues of bosses 1..5
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) {
+        all += line + "\n";
+    }
+    return all;
+}
+
+std::vector<std::string> SingleKeys() {
+    return {"start",
+            "to_menu",
+            "continue",
+            "select_lvl",
+            "upgrade",
+            "setting",
+            "quit",
+            "next",
+            "restart",
+            "skip",
+            "sound",
+            "music",
+            "lang",
+            "up",
+            "max",
+            "up_damage",
+            "up_hp",
+            "up_blinkCD",
+            "up_ultaCD",
+            "up_ultaDamage",
+            "up_critChance",
+            "up_critDamage",
+            "lvl_complete",
+            "soul_get",
+            "kill_get",
+            "rate_dialog",
+            "rate_button",
+            "revive_text",
+            "revive_yes",
+            "revive_no",
+            "upgrade_video",
+            "fullgame_text",
+            "fullgame_button",
+            "name_gg",
+            "name_girl",
+            "name_demon",
+            "name_enemy",
+            "name_boss1",
+            "name_boss2",
+            "name_boss3",
+            "name_boss4",
+            "name_boss5"};
+}
+
+std::set<std::string> RequiredKeys() {
+    std::set<std::string> keys;
+    for (int i = 1; i <= 10; ++i) {
+        keys.insert("tutor" + std::to_string(i));
+    }
+    for (int i = 0; i < kStoryLines; ++i) {
+        keys.insert("story" + std::to_string(i));
+    }
+    for (int boss = 1; boss <= 5; ++boss) {
+        for (int i = 0; i < kBossLines[boss - 1]; ++i) {
+            keys.insert("boss" + std::to_string(boss) + std::to_string(i));
+        }
+    }
+    for (const std::string& key : SingleKeys()) {
+        keys.insert(key);
+    }
+    return keys;
+}
+
+// Number of continuation bytes after a UTF-8 lead byte, or -1 for a byte that cannot lead.
+int Utf8Extra(unsigned char lead) {
+    if (lead < 0x80) {
+        return 0;
+    }
+    if ((lead >> 5) == 0x6) {
+        return 1;
+    }
+    if ((lead >> 4) == 0xE) {
+        return 2;
+    }
+    if ((lead >> 3) == 0x1E) {
+        return 3;
+    }
+    return -1;
+}
+
+// Decodes UTF-8; false on a malformed sequence.
+bool DecodeUtf8(const std::string& text, std::vector<char32_t>& out) {
+    out.clear();
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = Utf8Extra(lead);
+        if (extra < 0 || i + extra >= text.size()) {
+            return false;
+        }
+        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return true;
+}
+
+size_t CharCount(const std::string& text) {
+    std::vector<char32_t> cps;
+    return DecodeUtf8(text, cps) ? cps.size() : text.size();
+}
+
+bool HasCyrillic(const std::string& text) {
+    std::vector<char32_t> cps;
+    DecodeUtf8(text, cps);
+    for (char32_t cp : cps) {
+        if (cp >= 0x0400 && cp <= 0x04FF) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "story07" or "tutor01" never match a table entry: the game writes indices without zeros.
+bool HasLeadingZeroIndex(const std::string& key) {
+    for (const char* table : {"tutor", "story", "boss1", "boss2", "boss3", "boss4", "boss5"}) {
+        const std::string prefix = table;
+        if (key.rfind(prefix, 0) != 0) {
+            continue;
+        }
+        const std::string index = key.substr(prefix.size());
+        if (index.size() > 1 && index[0] == '0' &&
+            index.find_first_not_of("0123456789") == std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct LangAsset {
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> faults;
+};
+
+// Reads a language file the way the game's loader sees it and lists everything that would
+// leave a text unloaded or wrong.
+LangAsset ReadLangAsset(const std::string& xml, const std::string& name) {
+    LangAsset asset;
+    auto fault = [&](const std::string& what) { asset.faults.push_back(name + ": " + what); };
+
+    std::vector<char32_t> cps;
+    if (!DecodeUtf8(xml, cps)) {
+        fault("not valid UTF-8");
+    }
+    pugi::xml_document doc;
+    // Keep declarations, comments and instructions as nodes so one in front of the
+    // container is caught: the game takes the very first node as the container.
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(xml.data(), xml.size(), pugi::parse_full, pugi::encoding_utf8);
+    if (!parsed) {
+        fault(std::string("XML error at byte ") + std::to_string(parsed.offset) + ": " +
+              parsed.description());
+        return asset;
+    }
+    const pugi::xml_node container = doc.first_child();
+    if (container.type() != pugi::node_element) {
+        fault(
+            "the first node is not the container element (declaration, comment or "
+            "instruction in front of it)");
+        return asset;
+    }
+
+    const std::set<std::string> required = RequiredKeys();
+    for (const pugi::xml_node entry : container.children()) {
+        if (entry.type() != pugi::node_element) {
+            continue;
+        }
+        const std::string key = entry.name();
+        if (HasLeadingZeroIndex(key)) {
+            fault("<" + key + "> has a leading zero in its index and fills nothing");
+        } else if (!required.count(key)) {
+            fault("<" + key + "> is not a key of the game");
+        }
+        if (entry.first_element_by_path("*")) {
+            fault("<" + key + "> holds nested elements");
+        }
+        const std::string text = entry.text().get();
+        if (text.empty()) {
+            fault("<" + key + "> is empty");
+        } else if (text.find_first_of(" \t\r\n") == 0 ||
+                   text.find_last_of(" \t\r\n") == text.size() - 1) {
+            fault("<" + key + "> has spaces around its text");
+        }
+        if (!asset.texts.emplace(key, text).second) {
+            fault("<" + key + "> appears twice; the later one wins in the game");
+        }
+    }
+    for (const std::string& key : required) {
+        if (!asset.texts.count(key)) {
+            fault("<" + key + "> is missing");
+        }
+    }
+    return asset;
+}
+
+class LangAssets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (const char* lang : {"en", "ru"}) {
+            const fs::path path = kLangDir / (std::string(lang) + ".xml");
+            assets_[lang] = ReadLangAsset(ReadFile(path), path.string());
+        }
+    }
+    static const LangAsset& Asset(const std::string& lang) { return assets_.at(lang); }
+
+private:
+    static inline std::map<std::string, LangAsset> assets_;
+};
+
+TEST_F(LangAssets, BothFilesHoldEveryKeyOnceAndNothingElse) {
+    for (const char* lang : {"en", "ru"}) {
+        SCOPED_TRACE(lang);
+        EXPECT_TRUE(Asset(lang).faults.empty()) << Joined(Asset(lang).faults);
+        EXPECT_EQ(Asset(lang).texts.size(), RequiredKeys().size());
+    }
+    std::set<std::string> en, ru;
+    for (const auto& [key, text] : Asset("en").texts) {
+        en.insert(key);
+    }
+    for (const auto& [key, text] : Asset("ru").texts) {
+        ru.insert(key);
+    }
+    EXPECT_EQ(en, ru);
+}
+
+TEST_F(LangAssets, TextsFitWhereTheyAreShown) {
+    struct Place {
+        const char* what;
+        std::vector<std::string> keys;
+        size_t maxChars;
+    };
+    std::vector<std::string> spoken;
+    for (const std::string& key : RequiredKeys()) {
+        if (key.rfind("story", 0) == 0 || key.rfind("boss", 0) == 0 || key.rfind("tutor", 0) == 0) {
+            spoken.push_back(key);
+        }
+    }
+    const std::vector<Place> places = {
+        {"button",
+         {"start", "to_menu", "continue", "select_lvl", "upgrade", "setting", "quit", "next",
+          "restart", "skip", "up", "max", "rate_button", "revive_yes", "revive_no", "upgrade_video",
+          "fullgame_button"},
+         14},
+        {"settings label", {"sound", "music", "lang"}, 14},
+        {"speaker name", {"name_gg", "name_girl", "name_demon", "name_enemy"}, 14},
+        {"shop row",
+         {"up_damage", "up_hp", "up_blinkCD", "up_ultaCD", "up_ultaDamage", "up_critChance",
+          "up_critDamage"},
+         18},
+        {"result label", {"lvl_complete", "soul_get", "kill_get"}, 20},
+        {"popup text", {"rate_dialog", "revive_text", "fullgame_text"}, 140},
+        {"text panel line", spoken, 140},
+    };
+    for (const char* lang : {"en", "ru"}) {
+        for (const Place& place : places) {
+            for (const std::string& key : place.keys) {
+                const auto found = Asset(lang).texts.find(key);
+                ASSERT_NE(found, Asset(lang).texts.end()) << lang << " lacks " << key;
+                EXPECT_LE(CharCount(found->second), place.maxChars)
+                    << lang << " " << place.what << " <" << key << "> is too long: \""
+                    << found->second << "\"";
+            }
+        }
+    }
+}
+
+TEST_F(LangAssets, RussianIsWrittenInCyrillicAndEnglishIsNot) {
+    for (const auto& [key, text] : Asset("ru").texts) {
+        EXPECT_TRUE(HasCyrillic(text)) << "ru <" << key << "> is not in Russian: " << text;
+    }
+    for (const auto& [key, text] : Asset("en").texts) {
+        EXPECT_FALSE(HasCyrillic(text)) << "en <" << key << "> holds Russian: " << text;
+    }
+}
+
+TEST_F(LangAssets, LabelsBeforeACountEndWithAColon) {
+    for (const char* lang : {"en", "ru"}) {
+        for (const char* key : {"soul_get", "kill_get"}) {
+            const std::string& text = Asset(lang).texts.at(key);
+            EXPECT_TRUE(!text.empty() && text.back() == ':') << lang << " <" << key << ">";
+        }
+    }
+}
+
+// The checker above must itself see the faults it exists for.
+TEST(LangAssetCheck, FindsTheFaultsThatLeaveTextsUnloaded) {
+    std::string complete;
+    for (const std::string& key : RequiredKeys()) {
+        complete += "<" + key + ">x</" + key + ">";
+    }
+    struct Case {
+        const char* name;
+        std::string xml;
+        const char* expectedFault;
+    };
+    const std::vector<Case> cases = {
+        {"declaration first", "<?xml version=\"1.0\"?><lang>" + complete + "</lang>",
+         "first node is not the container"},
+        {"comment first", "<!-- texts --><lang>" + complete + "</lang>",
+         "first node is not the container"},
+        {"leading zero", "<lang>" + complete + "<story07>x</story07></lang>",
+         "<story07> has a leading zero"},
+        {"tutorial from zero", "<lang>" + complete + "<tutor0>x</tutor0></lang>",
+         "<tutor0> is not a key"},
+        {"duplicate", "<lang>" + complete + "<skip>y</skip></lang>", "<skip> appears twice"},
+        {"missing", "<lang><start>Play</start></lang>", "<story68> is missing"},
+        {"empty", "<lang>" + complete + "<story69></story69></lang>", "<story69> is empty"},
+        {"unclosed", "<lang><start>Play</lang>", "XML error"},
+    };
+    for (const Case& c : cases) {
+        const LangAsset asset = ReadLangAsset(c.xml, "t.xml");
+        EXPECT_NE(Joined(asset.faults).find(c.expectedFault), std::string::npos)
+            << c.name << ":\n"
+            << Joined(asset.faults);
+    }
+    EXPECT_TRUE(ReadLangAsset("<lang>" + complete + "</lang>", "t.xml").faults.empty());
+}
+
+json ReadJson(const fs::path& path) {
+    const json doc = json::parse(ReadFile(path), nullptr, false);
+    EXPECT_FALSE(doc.is_discarded()) << path << " is not valid JSON";
+    return doc;
+}
+
+TEST(LangStoryPages, EveryLineIsToldOnceWithAPictureAndASpeaker) {
+    const fs::path path = kLangDir / "story_pages.json";
+    const json doc = ReadJson(path);
+    ASSERT_TRUE(doc.is_object()) << path;
+    EXPECT_EQ(doc.size(), 3u) << path << " holds lists other than storyPage1..3";
+
+    const int pictures[] = {6, 4, 6};  // story/part<p>_1 .. part<p>_<n> are painted
+    std::vector<int> uses(kStoryLines, 0);
+    int pictureOnly = 0;
+    for (int part = 1; part <= 3; ++part) {
+        const std::string list = "storyPage" + std::to_string(part);
+        ASSERT_TRUE(doc.contains(list) && doc[list].is_array() && !doc[list].empty())
+            << path << ": " << list;
+        for (size_t i = 0; i < doc[list].size(); ++i) {
+            const json& page = doc[list][i];
+            const std::string where = list + "[" + std::to_string(i) + "]";
+            ASSERT_TRUE(page.is_object() && page.size() == 3 && page.contains("background") &&
+                        page["background"].is_string() && page.contains("name") &&
+                        page["name"].is_number_integer() && page.contains("textIndex") &&
+                        page["textIndex"].is_number_integer())
+                << where << " is not {background, name, textIndex}: " << page.dump();
+
+            const std::string background = page["background"];
+            const std::string prefix = "story/part" + std::to_string(part) + "_";
+            bool knownPicture = false;
+            for (int k = 1; k <= pictures[part - 1]; ++k) {
+                knownPicture |= background == prefix + std::to_string(k);
+            }
+            EXPECT_TRUE(knownPicture) << where << " shows an unknown picture " << background;
+
+            const int speaker = page["name"];
+            EXPECT_TRUE(speaker >= 0 && speaker <= 3) << where << " has speaker " << speaker;
+
+            const int line = page["textIndex"];
+            if (line == kPictureOnlyPage && part == 3) {
+                ++pictureOnly;
+            } else if (line >= 0 && line < kStoryLines) {
+                ++uses[line];
+            } else {
+                ADD_FAILURE() << where << " points at story line " << line;
+            }
+        }
+    }
+    for (int line = 0; line < kStoryLines; ++line) {
+        EXPECT_EQ(uses[line], 1) << "story" << line << " is told " << uses[line] << " times";
+    }
+    EXPECT_GE(pictureOnly, 1) << "the ending has no picture-only page";
+}
+
+TEST(LangStoryPages, BossDialoguesHaveOneSpeakerPerLine) {
+    const fs::path path = kLangDir / "boss_pages.json";
+    const json doc = ReadJson(path);
+    ASSERT_TRUE(doc.is_object()) << path;
+    EXPECT_EQ(doc.size(), 5u) << path << " holds lists other than boss1..5";
+    for (int boss = 1; boss <= 5; ++boss) {
+        const std::string list = "boss" + std::to_string(boss);
+        ASSERT_TRUE(doc.contains(list) && doc[list].is_array()) << path << ": " << list;
+        EXPECT_EQ(doc[list].size(), static_cast<size_t>(kBossLines[boss - 1]))
+            << list << " must have one page per dialogue line";
+        for (const json& speaker : doc[list]) {
+            EXPECT_TRUE(speaker == 0 || speaker == boss)
+                << list << " has speaker " << speaker.dump() << " (hero 0 or boss " << boss << ")";
+        }
+    }
+}
+
+}  // namespace
