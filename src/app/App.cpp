@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppComponents.h"
 #include "app/Bot.h"
 #include "game/GameComponents.h"
 #include "game/GameContentCheck.h"
@@ -29,8 +30,7 @@ namespace {
 
 int Validate() {
     ComponentRegistry registry;
-    RegisterEngineComponents(registry);
-    RegisterGameComponents(registry);
+    RegisterAllComponents(registry);
     std::vector<std::string> lines;
     int errors = ValidateContent(ContentDir(), registry, lines);
     errors += CheckGameContent(ContentDir(), lines);
@@ -76,8 +76,7 @@ int RunApp(const AppOptions& o) {
     SetCurrentWorld(&world);
 
     ComponentRegistry registry;
-    RegisterEngineComponents(registry);
-    RegisterGameComponents(registry);
+    RegisterAllComponents(registry);
     ContentLibrary content(ContentDir(), registry);
     if (content.SceneCount() == 0) {
         std::fprintf(stderr, "soulblink: no scenes in %s/scenes/order.json (see the log)\n", ContentDir().c_str());

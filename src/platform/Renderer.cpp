@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/TextCache.h"
 #include "platform/TextureCache.h"
+#include "platform/TileMapLayer.h"
 #include "platform/TiledSprite.h"
 #include "platform/WidgetPainter.h"
 #include "platform/World.h"
@@ -246,6 +247,12 @@ void Renderer::Collect(const GameObject* o) {
             item.kind = Kind::kTiles;
             item.order = t->sortingOrder;
             worldItems_.push_back(item);
+        } else if (const auto* layer = dynamic_cast<const TileMapLayer*>(c)) {
+            if (layer->data.visible) {
+                item.kind = Kind::kTileLayer;
+                item.order = layer->data.order - 100;  // maps sit behind what stands on them
+                worldItems_.push_back(item);
+            }
         } else if (const auto* p = dynamic_cast<const ParticleEffect*>(c)) {
             if (!p->Particles().empty()) {
                 item.kind = Kind::kParticles;
@@ -266,6 +273,9 @@ void Renderer::DrawItem(const Item& item) {
             break;
         case Kind::kTiles:
             worldPainter_->Draw(*static_cast<const TiledSprite*>(item.component));
+            break;
+        case Kind::kTileLayer:
+            worldPainter_->Draw(*static_cast<const TileMapLayer*>(item.component));
             break;
         case Kind::kParticles:
             worldPainter_->Draw(*static_cast<const ParticleEffect*>(item.component));

@@ -79,7 +79,7 @@ public:
     RenderStats Stats() const;
 
 private:
-    enum class Kind { kSprite, kTiles, kParticles, kImage, kText, kButton };
+    enum class Kind { kSprite, kTiles, kTileLayer, kParticles, kImage, kText, kButton };
     struct Item {
         int order = 0;
         int sequence = 0;

@@ -1,5 +1,6 @@
 #include "platform/WorldPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/TileMapLayer.h"
 #include "platform/TiledSprite.h"
 
 namespace sb {
@@ -193,6 +195,62 @@ void WorldPainter::Draw(const ParticleEffect& effect) {
             }
             Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
             canvas_.Quad(texture, corners, uv, c);
+            ++drawn_;
+        }
+    }
+}
+
+void WorldPainter::Draw(const TileMapLayer& layer) {
+    const TileLayerData& d = layer.data;
+    if (d.columns <= 0 || d.tilePixelWidth <= 0 || d.tilePixelHeight <= 0 || d.opacity <= 0.0f) {
+        return;
+    }
+    const Picture& picture = textures_.Get(d.tilesetImage);
+    if (!picture.texture || picture.width <= 0 || picture.height <= 0) {
+        return;
+    }
+    // Only the tiles under the camera's view are drawn: a long level costs what one screen does.
+    Vec2 origin = layer.gameObject()->Position();
+    int firstColumn = std::max(0, static_cast<int>(std::floor((view_.min.x - origin.x) / d.tileSize)));
+    int lastColumn = std::min(d.width - 1, static_cast<int>(std::floor((view_.max.x - origin.x) / d.tileSize)));
+    int firstRow = std::max(0, d.height - 1 - static_cast<int>(std::floor((view_.max.y - origin.y) / d.tileSize)));
+    int lastRow = std::min(d.height - 1, d.height - 1 - static_cast<int>(std::floor((view_.min.y - origin.y) / d.tileSize)));
+    const float w = static_cast<float>(picture.width);
+    const float h = static_cast<float>(picture.height);
+    const Color tint{1.0f, 1.0f, 1.0f, d.opacity};
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            uint32_t gid = d.GidAt(column, row);
+            if (gid < d.firstgid) {
+                continue;
+            }
+            int index = static_cast<int>(gid - d.firstgid);
+            float px = static_cast<float>(d.margin + (index % d.columns) * (d.tilePixelWidth + d.spacing));
+            float py = static_cast<float>(d.margin + (index / d.columns) * (d.tilePixelHeight + d.spacing));
+            // Half a texel in, so neighbouring tiles of the set never bleed into each other.
+            Vec2 uv0{(px + 0.5f) / w, (py + 0.5f) / h};
+            Vec2 uv1{(px + static_cast<float>(d.tilePixelWidth) - 0.5f) / w,
+                     (py + static_cast<float>(d.tilePixelHeight) - 0.5f) / h};
+            const uint8_t flip = static_cast<size_t>(row * d.width + column) < d.flips.size()
+                                     ? d.flips[static_cast<size_t>(row * d.width + column)]
+                                     : 0;
+            if (flip & TileLayerData::kFlipX) {
+                std::swap(uv0.x, uv1.x);
+            }
+            if (flip & TileLayerData::kFlipY) {
+                std::swap(uv0.y, uv1.y);
+            }
+            float x0 = origin.x + static_cast<float>(column) * d.tileSize;
+            float y1 = origin.y + static_cast<float>(d.height - row) * d.tileSize;
+            // Corners snap to whole pixels so neighbouring tiles share their edges exactly and
+            // no hairline of background shows between them.
+            Vec2 a = ToDrawable({x0, y1});
+            Vec2 b = ToDrawable({x0 + d.tileSize, y1 - d.tileSize});
+            a = {std::round(a.x), std::round(a.y)};
+            b = {std::round(b.x), std::round(b.y)};
+            Vec2 corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+            Vec2 uv[4] = {uv0, {uv1.x, uv0.y}, uv1, {uv0.x, uv1.y}};
+            canvas_.Quad(picture.texture, corners, uv, tint);
             ++drawn_;
         }
     }

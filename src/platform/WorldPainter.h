@@ -8,6 +8,7 @@ namespace sb {
 
 class SpriteRenderer;
 class TiledSprite;
+class TileMapLayer;
 class ParticleEffect;
 struct SpriteSheet;
 
@@ -21,6 +22,7 @@ public:
     void Draw(const SpriteRenderer& sprite);
     void Draw(const TiledSprite& tiles);
     void Draw(const ParticleEffect& effect);
+    void Draw(const TileMapLayer& layer);
     int Drawn() const { return drawn_; }
 
     // Most cells a tiled layer may draw in one frame; a layer needing more is skipped and

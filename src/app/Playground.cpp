@@ -1,0 +1,49 @@
+#include "app/Playground.h"
+
+#include "platform/Button.h"
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleEffect.h"
+#include "platform/StateHasher.h"
+#include "platform/Text.h"
+
+namespace sb {
+
+void Playground::Read(Fields& fields) {
+    fields.GetRef("particles", particles_);
+    fields.GetRef("languageButton", languageButton_);
+    fields.GetRef("languageLabel", languageLabel_);
+}
+
+void Playground::HashState(StateHasher& hasher) const {
+    hasher.Add(blinks);
+    hasher.Add(russian);
+}
+
+void Playground::Awake() {
+    // The blob's clip calls this at the frame where it squeezes.
+    RegisterCall("Blink", [this] {
+        ++blinks;
+        if (particles_) {
+            particles_->Emit(12);
+        }
+    });
+}
+
+void Playground::Start() {
+    if (languageButton_) {
+        languageButton_->onClick = [this] {
+            russian = !russian;
+            ShowLanguage();
+        };
+    }
+    ShowLanguage();
+}
+
+void Playground::ShowLanguage() {
+    if (languageLabel_) {
+        languageLabel_->text = russian ? "Язык: русский" : "Language: English";
+    }
+}
+
+}  // namespace sb

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sb {
+
+class ParticleEffect;
+class Text;
+class Button;
+
+// The engine playground of the "Test" scene, on its animated blob: the blob's clip event bursts
+// particles, and a button switches its label between Russian and English.
+// Authored fields: "particles", "languageButton", "languageLabel" (ids).
+class Playground : public Component {
+public:
+    const char* TypeName() const override { return "Playground"; }
+    void Read(Fields& fields) override;
+    void HashState(StateHasher& hasher) const override;
+    void Awake() override;
+    void Start() override;
+
+    int blinks = 0;
+    bool russian = true;
+
+private:
+    void ShowLanguage();
+
+    ParticleEffect* particles_ = nullptr;
+    Button* languageButton_ = nullptr;
+    Text* languageLabel_ = nullptr;
+};
+
+}  // namespace sb
