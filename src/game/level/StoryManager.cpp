@@ -3,6 +3,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/LangManager.h"
 #include "game/level/MainManager.h"
+#include "platform/Button.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -57,6 +58,8 @@ void StoryManager::Read(sb::Fields& f) {
     f.GetRef("nameText", nameText);
     f.GetRef("sayText", sayText);
     f.GetRef("skipText", skipText);
+    f.GetRef("nextButton", nextButton);
+    f.GetRef("skipButton", skipButton);
     ReadPages(f, "storyPage1", storyPage1);
     ReadPages(f, "storyPage2", storyPage2);
     ReadPages(f, "storyPage3", storyPage3);
@@ -71,6 +74,12 @@ void StoryManager::OnDestroy() {
 }
 
 void StoryManager::Start() {
+    if (nextButton) {
+        nextButton->onClick = [this] { Next(); };
+    }
+    if (skipButton) {
+        skipButton->onClick = [this] { Skip(); };
+    }
     if (skipText) {
         skipText->text = LangManager::skip;
     }

@@ -6,15 +6,16 @@
 #include "platform/Component.h"
 
 namespace sb {
+class Button;
 class Image;
 class Text;
 }  // namespace sb
 
 // Shows the illustrated story parts page by page while the game stands still: "part1" before
 // the first level, "part2" before the final level, "part3" after the final boss.
-// Authored fields: "StoryPopup", "TextPanel", "background", "nameText", "sayText", "skipText"
-// (ids), and "storyPage1".."storyPage3": lists of {"background": sprite, "name": 0..3,
-// "textIndex": n}.
+// Authored fields: "StoryPopup", "TextPanel", "background", "nameText", "sayText", "skipText",
+// "nextButton" (the tap area that turns the page), "skipButton" (ids), and "storyPage1" ..
+// "storyPage3": lists of {"background": sprite, "name": 0..3, "textIndex": n}.
 class StoryManager : public sb::Component {
 public:
     enum class Names { GG = 0, Demon = 1, Girl = 2, Enemy = 3 };
@@ -45,6 +46,8 @@ public:
     sb::Text* nameText = nullptr;
     sb::Text* sayText = nullptr;
     sb::Text* skipText = nullptr;
+    sb::Button* nextButton = nullptr;
+    sb::Button* skipButton = nullptr;
     std::string storyPart;
     int count = 0;
     std::vector<StoryPage> storyPage1;
