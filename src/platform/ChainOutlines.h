@@ -9,7 +9,7 @@ namespace sb {
 
 // What a cell of a tile grid holds, for the outlines of solid ground. A slope is a 45-degree
 // half tile whose solid part lies below its diagonal. Any other non-zero value is solid.
-enum TileShape : uint8_t {
+enum ChainTile : uint8_t {
     kTileEmpty = 0,
     kTileSolid = 1,
     kTileSlopeUpRight = 2,  // floor rising to the right: solid below the diagonal from

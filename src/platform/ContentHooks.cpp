@@ -3,23 +3,45 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/AnimatorControllerReader.h"
+#include "platform/ChainOutlines.h"
 #include "platform/ContentJson.h"
+#include "platform/Physics.h"
+#include "platform/World.h"
 
 namespace sb {
 
-int ContentLayerByName(std::string_view name) {
-    // Until physics owns the layer table: the layers the game's content names.
-    static constexpr std::string_view kLayers[] = {"Default", "Ground", "Hurtbox"};
-    for (size_t i = 0; i < std::size(kLayers); ++i) {
-        if (kLayers[i] == name) {
-            return static_cast<int>(i);
+int ContentLayerByName(World& world, std::string_view name) {
+    // The layers content may name; anything else is a typo worth reporting, not a new layer.
+    static constexpr std::string_view kLayers[] = {"Default", "Ground", "Hurtbox", "Enemy", "Projectile",
+                                                  "Pickup", "UI"};
+    for (std::string_view known : kLayers) {
+        if (known == name) {
+            return world.physics().LayerByName(name);
         }
     }
-    return -1;
+    return world.physics().LayerIndex(name);
 }
 
 std::vector<OutlineLoop> ContentChainOutlines(const TileSolidMask& mask) {
-    return BuildTileOutlines(mask);
+    std::vector<uint8_t> cells(mask.cells.size(), kTileEmpty);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        switch (mask.cells[i]) {
+            case TileShape::Empty:
+                break;
+            case TileShape::Solid:
+                cells[i] = kTileSolid;
+                break;
+            case TileShape::SlopeUp:
+                cells[i] = kTileSlopeUpRight;
+                break;
+            case TileShape::SlopeDown:
+                cells[i] = kTileSlopeUpLeft;
+                break;
+        }
+    }
+    // Tile units with the map's bottom-left corner at (0, 0): the top-left is at y = height.
+    return BuildChainOutlines(cells, mask.width, mask.height, 1.0f,
+                              Vec2{0.0f, static_cast<float>(mask.height)});
 }
 
 void ValidateAnimationFile(const std::string& path, const std::string& shownName,

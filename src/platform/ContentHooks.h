@@ -8,13 +8,15 @@
 
 namespace sb {
 
+class World;
+
 class ContentReport;
 
 // The places where content loading leans on other engine services; each is one function so
 // the service can change without touching the loaders.
 
 // Layer number of a layer name for GameObject::layer; -1 when there is no such layer.
-int ContentLayerByName(std::string_view name);
+int ContentLayerByName(World& world, std::string_view name);
 
 // Collision outlines of the solid tiles of one map layer, tile units, y up.
 std::vector<OutlineLoop> ContentChainOutlines(const TileSolidMask& mask);

@@ -1,7 +1,11 @@
 #include "platform/EngineComponents.h"
 
 #include "platform/Animator.h"
+#include "platform/BoxCollider.h"
 #include "platform/Button.h"
+#include "platform/ChainCollider.h"
+#include "platform/CircleCollider.h"
+#include "platform/Rigidbody.h"
 #include "platform/Camera.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
@@ -21,6 +25,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Camera>();
     registry.Add<TiledSprite>();
     registry.Add<ParticleEffect>();
+    registry.Add<Rigidbody>();
+    registry.Add<BoxCollider>();
+    registry.Add<CircleCollider>();
+    registry.Add<ChainCollider>();
 }
 
 }  // namespace sb

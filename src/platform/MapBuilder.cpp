@@ -1,5 +1,7 @@
 #include "platform/MapBuilder.h"
 
+#include "platform/ChainCollider.h"
+
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -161,8 +163,16 @@ void MapBuilder::BuildTileLayer(const TiledMap& map, const TiledLayer& layer, Bu
         mask.cells[i] = shape;
     }
     tiles->outlines = ContentChainOutlines(mask);
+    for (const OutlineLoop& loop : tiles->outlines) {
+        std::vector<Vec2> points;
+        points.reserve(loop.size());
+        for (Vec2 p : loop) {
+            points.push_back(p * tiles->data.tileSize);
+        }
+        object->AddComponent<ChainCollider>()->SetPoints(std::move(points), true);
+    }
     object->tag = "Ground";
-    int ground = ContentLayerByName("Ground");
+    int ground = ContentLayerByName(objects_.world(), "Ground");
     if (ground < 0) {
         Fault(unit, layer.place, "no layer \"Ground\" for the map's collision");
     } else {

@@ -72,7 +72,7 @@ bool ObjectBuilder::ReadLayer(Fields& fields, const std::string& place, BuildUni
     if (!fields.Get("layer", name)) {
         return false;
     }
-    int number = ContentLayerByName(name);
+    int number = ContentLayerByName(world_, name);
     if (number < 0) {
         Fault(unit, KeyPlace(place, "layer"), "unknown layer \"" + name + "\"");
         return false;

@@ -27,10 +27,6 @@ struct TileSolidMask {
 // A closed outline; the last point joins the first.
 using OutlineLoop = std::vector<Vec2>;
 
-// Merges the solid cells into closed outlines so bodies slide along a floor without catching on
-// the seams between tiles: one edge per straight run, solid on the left of every edge (outer
-// outlines counter-clockwise, holes clockwise). Tile units, y up, (0, 0) at the grid's
-// bottom-left corner. Cells touching only at a corner give separate outlines.
-std::vector<OutlineLoop> BuildTileOutlines(const TileSolidMask& mask);
+
 
 }  // namespace sb

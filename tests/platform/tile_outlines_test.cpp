@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ContentHooks.h"
 #include "platform/TileOutlines.h"
 
 namespace sb {
@@ -70,7 +71,7 @@ TEST(TileOutlines, MergesSolidTilesIntoFewLoops) {
         {"a lone slope is a triangle", {"/"}, {{{0, 0}, {1, 0}, {1, 1}}}},
     };
     for (const OutlineCase& c : cases) {
-        std::vector<OutlineLoop> loops = BuildTileOutlines(Mask(c.rows));
+        std::vector<OutlineLoop> loops = ContentChainOutlines(Mask(c.rows));
         EXPECT_EQ(loops, c.loops) << c.what;
     }
 }
@@ -78,7 +79,7 @@ TEST(TileOutlines, MergesSolidTilesIntoFewLoops) {
 TEST(TileOutlines, SolidIsAlwaysOnTheLeft) {
     // Outer outlines run counter-clockwise, holes clockwise, so each edge's right side is open.
     std::vector<OutlineLoop> loops =
-        BuildTileOutlines(Mask({"#####", "#...#", "#.#.#", "#...#", "#####"}));
+        ContentChainOutlines(Mask({"#####", "#...#", "#.#.#", "#...#", "#####"}));
     ASSERT_EQ(loops.size(), 3u);
     int outer = 0;
     int holes = 0;
