@@ -41,6 +41,18 @@ b2BodyType B2Type(BodyType type) {
 int LayerOf(const GameObject* o) {
     return PhysicsLayers::Valid(o->layer) ? o->layer : 0;
 }
+// An object's world transform; a root's is its own, read without walking the hierarchy.
+struct Pose {
+    Vec2 position;
+    float rotation;
+    Vec2 scale;
+};
+Pose PoseOf(const GameObject* o) {
+    if (!o->Parent()) {
+        return {o->localPosition, o->localRotation, o->localScale};
+    }
+    return {o->Position(), o->Rotation(), o->LossyScale()};
+}
 // Where a collider with a body of its own sits: its centre, in the world.
 Vec2 OwnBodyPosition(const GameObject* o, Vec2 offset) {
     return offset == Vec2{} ? o->Position() : o->TransformPoint(offset);
@@ -191,20 +203,23 @@ void Physics::SyncIn(float dt) {
     for (Rigidbody* rb : bodies_) {
         b2Body* body = rb->body_;
         GameObject* o = rb->gameObject();
-        Vec2 scale = o->LossyScale();
-        if (scale != rb->syncedScale_) {
-            rb->syncedScale_ = scale;
+        Pose pose = PoseOf(o);
+        if (pose.scale != rb->syncedScale_) {
+            rb->syncedScale_ = pose.scale;
             ReshapeRiders(rb);
         }
-        Vec2 position = o->Position();
-        float rotation = o->Rotation();
-        if (position != rb->syncedPosition_ || rotation != rb->syncedRotation_) {
-            Teleport(body, position, rotation);
-            rb->syncedPosition_ = position;
-            rb->syncedRotation_ = rotation;
+        if (pose.position != rb->syncedPosition_ || pose.rotation != rb->syncedRotation_) {
+            Teleport(body, pose.position, pose.rotation);
+            rb->syncedPosition_ = pose.position;
+            rb->syncedRotation_ = pose.rotation;
         }
-        for (Collider* c : rb->riders_) {
-            CheckLayer(c);
+        // Riders share the body's object, so one look at its layer covers them all.
+        int layer = LayerOf(o);
+        if (layer != rb->layer_) {
+            rb->layer_ = layer;
+            for (Collider* c : rb->riders_) {
+                CheckLayer(c);
+            }
         }
         if (rb->type_ == BodyType::Static) {
             rb->moving_ = false;
@@ -367,6 +382,9 @@ void Physics::AttachCollider(Collider* c) {
         c->fixture_ = f;
         c->rider_ = rb;
         rb->riders_.push_back(c);
+        if (c->layer_ != rb->layer_) {
+            rb->layer_ = -1;  // look at every rider's layer at the next step
+        }
         RefreshMass(rb);
     } else {
         Vec2 scale = o->LossyScale();

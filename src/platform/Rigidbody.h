@@ -44,7 +44,7 @@ public:
     BodyType Type() const { return type_; }
     void SetType(BodyType type);
     // Moves the body to the target during the next step, with the velocity that takes it there,
-    // so what it carries moves along; its own velocity is kept.
+    // so what it carries moves along; its own velocity is kept. A static body stays put.
     void MovePosition(Vec2 target);
 
     float GravityScale() const { return gravityScale_; }
@@ -61,22 +61,23 @@ public:
 private:
     friend class Physics;
 
-    BodyType type_ = BodyType::Dynamic;
-    float gravityScale_ = 1.0f;
-    float mass_ = 1.0f;
-    bool freezeRotation_ = true;
-    bool freezeX_ = false;
-    bool freezeY_ = false;
-    Vec2 velocity_;  // while there is no body
-
-    // Kept by Physics.
+    // What every step reads comes first, close together.
     b2Body* body_ = nullptr;
-    int index_ = -1;  // place in Physics's list of active bodies
-    std::vector<Collider*> riders_;
     Vec2 syncedPosition_;
     float syncedRotation_ = 0.0f;
     Vec2 syncedScale_{1.0f, 1.0f};
+    int layer_ = -1;  // the object's layer its riders were last checked against
+    BodyType type_ = BodyType::Dynamic;
+    bool freezeRotation_ = true;
+    bool freezeX_ = false;
+    bool freezeY_ = false;
     bool moving_ = false;
+
+    float gravityScale_ = 1.0f;
+    float mass_ = 1.0f;
+    Vec2 velocity_;   // while there is no body
+    int index_ = -1;  // place in Physics's list of active bodies
+    std::vector<Collider*> riders_;
     Vec2 moveTarget_;
     Vec2 velocityBeforeMove_;
     Vec2 frozenAt_;

@@ -13,6 +13,7 @@
 #include "platform/ChainOutlines.h"
 #include "platform/CircleCollider.h"
 #include "platform/ContentReport.h"
+#include "platform/ContentSource.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Rigidbody.h"
@@ -563,6 +564,74 @@ TEST_F(ContactTest, ASleepingBodyMeetsAShapeThatAppearsOnIt) {
     EXPECT_EQ(EarOf(hero).Count("trigger+", "zone"), 1);
 }
 
+// One scene, "Next", holding a trigger box at the origin.
+class NextScene : public ContentSource {
+public:
+    int SceneCount() const override { return 1; }
+    std::string SceneName(int) const override { return "Next"; }
+    int SceneIndex(std::string_view name) const override { return name == "Next" ? 0 : -1; }
+    bool BuildScene(World& world, int) override {
+        GameObject* o = world.CreateObject("fresh");
+        o->tag = "fresh";
+        o->AddComponent<BoxCollider>()->SetTrigger(true);
+        return true;
+    }
+    GameObject* BuildTemplate(World&, std::string_view, GameObject*) override { return nullptr; }
+};
+
+TEST_F(ContactTest, ASceneLoadedFromInsideAReportFreesEverythingSafely) {
+    NextScene content;
+    world.SetContent(&content);
+    GameObject* zone = Shape("zone", {0, 0}, "zone", {2, 2}, true);
+    GameObject* hero = Body("hero", {0, 0}, "Player");
+    GameObject* watcher = Shape("watcher", {0, 0}, "watcher", {1, 1}, true);
+    world.KeepOnLoad(watcher);
+    EarOf(zone).onBegin = [this](const Contact& c) {
+        if (c.otherTag == "Player") {
+            world.LoadSceneNow("Next");  // frees the zone, its ear and the hero right here
+        }
+    };
+    world.Wake(zone);
+    world.Wake(hero);
+    world.Wake(watcher);
+    Run(0.2f);
+
+    EXPECT_EQ(world.SceneName(), "Next");
+    EXPECT_EQ(world.Find("zone"), nullptr);
+    EXPECT_EQ(world.Find("hero"), nullptr);
+    const Ear& ear = EarOf(watcher);
+    for (const char* gone : {"zone", "Player"}) {
+        SCOPED_TRACE(gone);
+        EXPECT_TRUE(Alternates(ear, gone));
+        EXPECT_EQ(ear.Count("trigger+", gone), ear.Count("trigger-", gone));
+    }
+    EXPECT_EQ(ear.Count("trigger+", "fresh"), 1);
+}
+
+TEST_F(ContactTest, ATriggerOnAKinematicBodyStillMeetsStaticGround) {
+    GameObject* wall = Shape("wall", {4, 0}, "Ground", {1, 4}, false);
+    GameObject* shot = Body("shot", {0, 0}, "projectile", {0.5f, 0.5f}, true);
+    RbOf(shot).SetKinematic(true);
+    world.Wake(wall);
+    world.Wake(shot);
+    RbOf(shot).SetVelocity({4, 0});
+    Run(1.0f);
+    EXPECT_EQ(EarOf(shot).Count("trigger+", "Ground"), 1);
+    EXPECT_EQ(EarOf(wall).Count("trigger+", "projectile"), 1);
+    auto* box = shot->GetComponent<BoxCollider>();
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);  // a sensor body of its own
+
+    // Made dynamic in the wall, it still senses the wall; the change of kind may end and begin
+    // the contact again, but never leaves it unbalanced.
+    RbOf(shot).SetVelocity({0, 0});
+    RbOf(shot).SetGravityScale(0.0f);
+    RbOf(shot).SetKinematic(false);
+    Run(0.2f);
+    EXPECT_TRUE(Alternates(EarOf(wall), "projectile"));
+    EXPECT_EQ(EarOf(wall).heard.back().what, "trigger+");
+    EXPECT_EQ(box->AttachedRigidbody(), &RbOf(shot));
+}
+
 TEST_F(ContactTest, AnObjectMadeDuringAReportTakesPartFromTheNextStep) {
     GameObject* zone = Shape("zone", {0, 0}, "zone", {2, 2}, true);
     GameObject* hero = Body("hero", {0, 0}, "Player");
@@ -670,7 +739,9 @@ TEST(PhysicsLayersTest, RegistersUpToThirtyTwoNames) {
     World world;
     Physics& physics = world.physics();
     for (int i = 1; i < PhysicsLayers::kMaxLayers; ++i) {
-        EXPECT_EQ(physics.LayerByName("L" + std::to_string(i)), i);
+        std::string name = "L";
+        name += std::to_string(i);
+        EXPECT_EQ(physics.LayerByName(name), i);
     }
     EXPECT_EQ(physics.LayerByName("L5"), 5);
     Log::StartCapture();
