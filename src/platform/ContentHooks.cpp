@@ -14,10 +14,9 @@ int ContentLayerByName(World& world, std::string_view name) {
     // The layers content may name; anything else is a typo worth reporting, not a new layer.
     static constexpr std::string_view kLayers[] = {"Default", "Ground", "Hurtbox", "Enemy", "Projectile",
                                                   "Pickup", "UI"};
+    // Registered in this order, so every world numbers them the same.
     for (std::string_view known : kLayers) {
-        if (known == name) {
-            return world.physics().LayerByName(name);
-        }
+        world.physics().LayerByName(known);
     }
     return world.physics().LayerIndex(name);
 }

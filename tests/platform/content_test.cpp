@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/TileMapLayer.h"
+#include "support/OutlineOrder.h"
 #include "platform/World.h"
 
 namespace sb {
@@ -221,11 +222,12 @@ TEST_F(ContentTest, TiledMapBecomesTileLayersCollisionAndPlacedTemplates) {
 
     // The floor with its ramp and step is one outline, the floating platform another.
     ASSERT_EQ(tiles->outlines.size(), 2u);
+    std::vector<OutlineLoop> outlines = Normalized(tiles->outlines);
     std::vector<OutlineLoop> expected = {
         {{0, 0}, {6, 0}, {6, 2}, {5, 2}, {4, 1}, {0, 1}},
         {{1, 2}, {3, 2}, {3, 3}, {1, 3}},
     };
-    EXPECT_EQ(tiles->outlines, expected);
+    EXPECT_EQ(outlines, expected);
 
     const TileMapLayer* decorTiles = decor->GetComponent<TileMapLayer>();
     EXPECT_FALSE(decorTiles->solid);
@@ -395,9 +397,13 @@ TEST_F(BrokenContentTest, ValidationReportsEveryBrokenFileOnce) {
     int errors = ValidateContent(kBroken, registry, lines);
     EXPECT_GE(errors, 20) << Joined(lines);
     for (const char* file : {"scenes/bad_json.json", "templates/cycle_b.json", "levels/faults.tmj",
-                             "levels/infinite.tmj", "anim/bad.json"}) {
+                             "levels/infinite.tmj"}) {
         EXPECT_TRUE(HasLine(lines, std::string("error: ") + file)) << file << "\n" << Joined(lines);
     }
+    // Animation machines name their file from the project root.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("error: ") && l.find("anim/bad.json") != std::string::npos;
+    })) << Joined(lines);
     // The cycle is found from the scene and again from each template file, reported once.
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) {

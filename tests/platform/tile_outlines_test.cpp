@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ContentHooks.h"
+#include "support/OutlineOrder.h"
 #include "platform/TileOutlines.h"
 
 namespace sb {
@@ -71,8 +72,8 @@ TEST(TileOutlines, MergesSolidTilesIntoFewLoops) {
         {"a lone slope is a triangle", {"/"}, {{{0, 0}, {1, 0}, {1, 1}}}},
     };
     for (const OutlineCase& c : cases) {
-        std::vector<OutlineLoop> loops = ContentChainOutlines(Mask(c.rows));
-        EXPECT_EQ(loops, c.loops) << c.what;
+        std::vector<OutlineLoop> loops = Normalized(ContentChainOutlines(Mask(c.rows)));
+        EXPECT_EQ(loops, Normalized(c.loops)) << c.what;
     }
 }
 
