@@ -1,4 +1,4 @@
-// A level's worth of bodies: the cost of a headless frame against the cost of stepping the same
+// A level's worth of bodies (each with a component and a sprite, 200 of them animated): the cost of a headless frame against the cost of stepping the same
 // bodies in bare Box2D. Each case reports the median of its per-call times as "median_us".
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Animator.h"
+#include "platform/AnimatorLibrary.h"
 #include "platform/BoxCollider.h"
 #include "platform/ChainCollider.h"
 #include "platform/Physics.h"
@@ -21,6 +23,7 @@ using namespace sb;
 
 constexpr int kObjects = 1000;
 constexpr int kTriggers = 100;  // of the objects
+constexpr int kAnimated = 200;  // of the objects
 constexpr float kSpacing = 1.5f;
 constexpr float kSpeed = 0.5f;
 constexpr float kBox = 0.5f;
@@ -74,6 +77,9 @@ std::unique_ptr<World> BuildWorld(bool moving) {
         }
         o->AddComponent<Pacer>();
         o->AddComponent<SpriteRenderer>();
+        if (i < kAnimated) {
+            o->AddComponent<Animator>()->SetController(AnimatorLibrary::Find("test_blob"));
+        }
         world->Wake(o);
         rb->SetVelocity({moving ? kSpeed : 0.0f, 0.0f});
     }

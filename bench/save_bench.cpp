@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -78,5 +79,37 @@ void BM_LoadSave(benchmark::State& state) {
     std::filesystem::remove_all(pattern);
 }
 BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The save as the game makes it at every soul picked up: through the data manager of a scene.
+#include "game/data/DataManager.h"
+#include "game/data/DataSaver.h"
+#include "platform/SystemServices.h"
+#include "platform/World.h"
+
+namespace {
+
+void BM_DataManagerSaveData(benchmark::State& state) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sb_bench_dm_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        sb::World world;
+        world.system().SetDataDirectory(dir.string());
+        sb::GameObject* o = world.CreateObject("Data");
+        o->AddComponent<DataSaver>();
+        o->AddComponent<DataManager>();
+        world.Wake(o);
+        DataManager::data.lang = "Русский";
+        DataManager::data.prewSceneName = "LVL 1-1";
+        for (auto _ : state) {
+            DataManager::data.souls += 1.0f;
+            benchmark::DoNotOptimize(DataManager::SaveData());
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DataManagerSaveData)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

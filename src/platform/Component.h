@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Routine.h"
@@ -21,6 +22,16 @@ struct Contact {
     Collider* otherCollider = nullptr;
     Collider* ownCollider = nullptr;
     std::string_view otherTag;
+};
+
+// Which per-frame hooks a component type overrides, so the world calls only those. A type
+// that never overrides Update is never called for it, which keeps a level with thousands of
+// plain objects cheap.
+enum FrameHook : uint8_t {
+    kHookFixedUpdate = 1,
+    kHookUpdate = 2,
+    kHookLateUpdate = 4,
+    kAllFrameHooks = 7,
 };
 
 // A behaviour attached to a game object. The engine calls the hooks in this order over an
@@ -52,6 +63,10 @@ public:
     virtual void OnTriggerExit(const Contact&) {}
     virtual void OnCollisionEnter(const Contact&) {}
     virtual void OnCollisionExit(const Contact&) {}
+
+    // Set by AddComponent<T> and by the registry's factories; an unknown type gets every hook.
+    void DeclareFrameHooks(uint8_t hooks) { frameHooks_ = hooks; }
+    uint8_t FrameHooks() const { return frameHooks_; }
 
     GameObject* gameObject() const { return gameObject_; }
     World& world() const;
@@ -103,8 +118,25 @@ private:
     bool startQueued_ = false;
     bool onEnabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     int liveIndex_ = -1;            // place in the world's list of woken components
+    uint8_t frameHooks_ = kAllFrameHooks;
     std::vector<NamedCall> calls_;
     std::vector<NamedRoutine> routines_;
 };
+
+// The frame hooks T overrides: a hook T inherits from Component unchanged has Component's type.
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+    uint8_t hooks = 0;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+        hooks |= kHookFixedUpdate;
+    }
+    if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+        hooks |= kHookUpdate;
+    }
+    if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+        hooks |= kHookLateUpdate;
+    }
+    return hooks;
+}
 
 }  // namespace sb

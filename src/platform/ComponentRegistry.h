@@ -22,7 +22,11 @@ public:
     // Registers T under its own TypeName().
     template <class T>
     void Add() {
-        Add(T().TypeName(), [] { return std::make_unique<T>(); });
+        Add(T().TypeName(), [] {
+            auto component = std::make_unique<T>();
+            component->DeclareFrameHooks(FrameHooksOf<T>());
+            return component;
+        });
     }
 
     bool Has(std::string_view typeName) const;

@@ -99,7 +99,9 @@ public:
     }
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->DeclareFrameHooks(FrameHooksOf<T>());
+        return static_cast<T*>(AddComponent(std::move(component)));
     }
     // Adds a component; if the object is already live and active it is woken at once.
     Component* AddComponent(std::unique_ptr<Component> component);

@@ -159,6 +159,7 @@ void World::WakeComponent(Component* c) {
 void World::ComponentWoken(Component* c) {
     c->liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(c);
+    calleesStale_ = true;
 }
 
 void World::QueueStart(Component* c) {
@@ -175,6 +176,11 @@ void World::ComponentGone(Component* c) {
         live_[static_cast<size_t>(c->liveIndex_)] = nullptr;
         liveHasHoles_ = true;
     }
+    // A callee list may still hold it: null it there too, so a pass in progress skips it.
+    for (std::vector<Component*>* list : {&fixedCallees_, &updateCallees_, &lateCallees_}) {
+        std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+    }
+    calleesStale_ = true;
     c->liveIndex_ = -1;
     if (c->startQueued_) {
         std::replace(starting_.begin(), starting_.end(), c, static_cast<Component*>(nullptr));
@@ -425,26 +431,50 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates(bool late) {
-    size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) {
-            if (late) {
-                c->LateUpdate();
-            } else {
-                c->Update();
+const std::vector<Component*>& World::Callees(FrameHook hook) {
+    if (calleesStale_) {
+        fixedCallees_.clear();
+        updateCallees_.clear();
+        lateCallees_.clear();
+        for (Component* c : live_) {
+            if (!c) {
+                continue;
+            }
+            if (c->frameHooks_ & kHookFixedUpdate) {
+                fixedCallees_.push_back(c);
+            }
+            if (c->frameHooks_ & kHookUpdate) {
+                updateCallees_.push_back(c);
+            }
+            if (c->frameHooks_ & kHookLateUpdate) {
+                lateCallees_.push_back(c);
             }
         }
+        calleesStale_ = false;
     }
+    return hook == kHookFixedUpdate ? fixedCallees_ : (hook == kHookUpdate ? updateCallees_ : lateCallees_);
 }
 
-void World::RunFixedUpdates() {
-    size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->IsActiveAndEnabled()) {
-            c->FixedUpdate();
+void World::RunHook(FrameHook hook) {
+    // Components woken during the pass wait for the next frame; ones that go are nulled in the
+    // list (ComponentGone marks it stale), so walk by index and look each one up again.
+    const std::vector<Component*>& callees = Callees(hook);
+    size_t count = callees.size();
+    for (size_t i = 0; i < count && i < callees.size(); ++i) {
+        Component* c = callees[i];
+        if (!c || !c->started_ || !c->IsActiveAndEnabled()) {
+            continue;
+        }
+        switch (hook) {
+            case kHookFixedUpdate:
+                c->FixedUpdate();
+                break;
+            case kHookUpdate:
+                c->Update();
+                break;
+            default:
+                c->LateUpdate();
+                break;
         }
     }
 }
@@ -458,7 +488,7 @@ void World::Frame(float dt) {
     physicsTime_ += clock.DeltaTime();
     int steps = 0;
     while (physicsTime_ >= kFixedStep - 1e-6f && steps < kMaxStepsPerFrame) {
-        RunFixedUpdates();
+        RunHook(kHookFixedUpdate);
         physics_->Step(kFixedStep);
         physicsTime_ -= kFixedStep;
         ++steps;
@@ -468,11 +498,11 @@ void World::Frame(float dt) {
     }
 
     RunStarts();
-    RunUpdates(false);
+    RunHook(kHookUpdate);
     routines.RunFrameWaits(clock.Time(), clock.FrameCount());
     delayed.RunDue(clock.Time());
     animations_->Advance(clock.DeltaTime());
-    RunUpdates(true);
+    RunHook(kHookLateUpdate);
     renderer_->Draw();
     routines.RunEndOfFrameWaits(clock.Time(), clock.FrameCount());
     DestroyMarked();

@@ -127,8 +127,8 @@ private:
     }
 
     void RunStarts();
-    void RunUpdates(bool late);
-    void RunFixedUpdates();
+    void RunHook(FrameHook hook);
+    const std::vector<Component*>& Callees(FrameHook hook);
     void DestroyMarked();
     void DestroyNow(GameObject* object);
     void RetireComponents(GameObject* object);
@@ -145,6 +145,11 @@ private:
     std::vector<Component*> live_;      // woken components, for the per-frame calls
     std::vector<Component*> starting_;  // waiting for their first frame
     bool liveHasHoles_ = false;
+    // The woken components that override each frame hook, rebuilt when `live_` changes.
+    std::vector<Component*> fixedCallees_;
+    std::vector<Component*> updateCallees_;
+    std::vector<Component*> lateCallees_;
+    bool calleesStale_ = true;
 
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Animations> animations_;
