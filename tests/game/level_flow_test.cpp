@@ -1,0 +1,176 @@
+// The level controller on the real level scenes: how an attempt starts, dies, revives,
+// restarts and completes.
+#include <cmath>
+
+#include "game/data/DataManager.h"
+#include "game/level/MainManager.h"
+#include "game/level/StoryManager.h"
+#include "game/player/PlayerController.h"
+#include "game/world/CheckPoint.h"
+#include "platform/GameObject.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+class LevelFlowTest : public SceneTest {
+protected:
+    PlayerController* Hero() { return PlayerController::instance; }
+    MainManager* Controller() { return MainManager::instance; }
+    sb::Vec2 HeroAt() { return Hero()->gameObject()->Position(); }
+    sb::Vec2 CheckPointAt(int i) { return Controller()->checkPoint[static_cast<size_t>(i)]->gameObject()->Position(); }
+    // Placed there; the body then settles onto the ground by its collision skin.
+    bool Near(sb::Vec2 a, sb::Vec2 b) { return sb::Distance(a, b) < 0.05f; }
+};
+
+TEST_F(LevelFlowTest, TheOpeningStoryPlaysWhenTheFirstLevelIsEnteredFromElsewhereOnly) {
+    ASSERT_TRUE(Load("LVL 1-1"));
+    Frames(2);
+    ASSERT_NE(StoryManager::instance, nullptr);
+    EXPECT_EQ(StoryManager::instance->storyPart, "part1");
+    EXPECT_FALSE(MainManager::isInput);
+    EXPECT_EQ(world->clock.timeScale, 0.0f);
+
+    // Skipping starts the level; a restart records the level's own name and plays no story.
+    StoryManager::instance->Skip();
+    EXPECT_TRUE(MainManager::isInput);
+    EXPECT_EQ(world->clock.timeScale, 1.0f);
+    Controller()->RestartLevel();
+    Frames(2);
+    EXPECT_EQ(StoryManager::instance->storyPart, "");
+    EXPECT_TRUE(MainManager::isInput);
+
+    // Going to the menu records nothing, so coming straight back plays no story either.
+    world->LoadScene(0);
+    Frames(1);
+    ASSERT_TRUE(Load("LVL 1-1"));
+    Frames(2);
+    EXPECT_EQ(StoryManager::instance->storyPart, "");
+}
+
+TEST_F(LevelFlowTest, TheFinalLevelOpensWithTheSecondStoryPart) {
+    ASSERT_TRUE(Load("BOSS 6"));
+    Frames(2);
+    EXPECT_EQ(StoryManager::instance->storyPart, "part2");
+    EXPECT_FALSE(MainManager::isInput);
+    ASSERT_TRUE(Load("LVL 2-1"));
+    Frames(2);
+    EXPECT_TRUE(MainManager::isInput);
+    EXPECT_EQ(Controller()->state, MainManager::State::game);
+}
+
+// Without a loaded video (no fill) the hero is back at the checkpoint 1 + delay seconds after
+// its death: 1 after a fall, 3 after damage.
+TEST_F(LevelFlowTest, ReviveTimingsAfterAFallAndAfterDamage) {
+    struct Case {
+        const char* what;
+        bool fall;
+        float backAfter;
+    };
+    for (const Case& c : {Case{"fall", true, 2.0f}, Case{"damage", false, 4.0f}}) {
+        SCOPED_TRACE(c.what);
+        NewWorld(false);
+        ASSERT_TRUE(Load("LVL 1-2"));
+        Frames(2);
+        Controller()->checkPoint[0]->EnableCheckpoint();
+        Hero()->gameObject()->SetPosition({40.0f, 3.0f});
+        sb::Log::StartCapture();
+        if (c.fall) {
+            Hero()->FallDeath();
+        } else {
+            Hero()->ChangeHealth(-100000.0f);
+        }
+        EXPECT_EQ(Hero()->health, c.fall ? PlayerController::MaxHealth() : 0.0f);
+        EXPECT_EQ(Controller()->state, MainManager::State::lose);
+        EXPECT_EQ(sb::Log::Count("SetLOSE"), 1);
+        EXPECT_FALSE(MainManager::isInput);
+        Seconds(c.backAfter - 0.1f);
+        EXPECT_EQ(sb::Log::Count("Revive"), 0);
+        Seconds(0.2f);
+        EXPECT_EQ(sb::Log::Count("Revive"), 1);
+        EXPECT_TRUE(Near(HeroAt(), CheckPointAt(0))) << HeroAt().x << "," << HeroAt().y << " vs "
+                                                     << CheckPointAt(0).x << "," << CheckPointAt(0).y;
+        EXPECT_EQ(Controller()->state, MainManager::State::game);
+        EXPECT_TRUE(MainManager::isInput);
+    }
+}
+
+TEST_F(LevelFlowTest, AReviveUsesTheFirstEnabledCheckpointOfTheListNotTheLastTouched) {
+    NewWorld(false);
+    ASSERT_TRUE(Load("LVL 1-3"));
+    Frames(2);
+    Controller()->checkPoint[1]->EnableCheckpoint();
+    Controller()->checkPoint[0]->EnableCheckpoint();
+    Hero()->FallDeath();
+    Seconds(2.2f);
+    EXPECT_TRUE(Near(HeroAt(), CheckPointAt(0)));
+}
+
+TEST_F(LevelFlowTest, RevivesRunOutAndTheLevelRestartsRecordingItsName) {
+    NewWorld(false);
+    ASSERT_TRUE(Load("LVL 1-4"));
+    Frames(2);
+    const int revives = static_cast<int>(DataManager::setting.revivesMaxCount);
+    ASSERT_GT(revives, 0);
+    Controller()->checkPoint[0]->EnableCheckpoint();
+    const long loads = world->ScenesLoaded();
+    for (int death = 0; death < revives; ++death) {
+        Hero()->FallDeath();
+        Seconds(2.2f);
+        EXPECT_EQ(world->ScenesLoaded(), loads) << "death " << death;
+    }
+    EXPECT_EQ(Controller()->revivesCount, 0.0f);
+    Hero()->FallDeath();
+    Seconds(2.2f);
+    EXPECT_EQ(world->ScenesLoaded(), loads + 1);
+    EXPECT_EQ(world->SceneName(), "LVL 1-4");
+    EXPECT_EQ(DataManager::data.prewSceneName, "LVL 1-4");
+    // The reloaded level starts a fresh attempt with every revive back.
+    Frames(2);
+    EXPECT_EQ(Controller()->revivesCount, DataManager::setting.revivesMaxCount);
+}
+
+TEST_F(LevelFlowTest, ALevelWithoutEnabledCheckpointsRestartsAfterADeath) {
+    NewWorld(false);
+    ASSERT_TRUE(Load("LVL 2-2"));
+    Frames(2);
+    const long loads = world->ScenesLoaded();
+    Hero()->FallDeath();
+    Seconds(2.2f);
+    EXPECT_EQ(world->ScenesLoaded(), loads + 1);
+}
+
+TEST_F(LevelFlowTest, CompletingALevelRecordsItAndFadesToTheResults) {
+    struct Case {
+        float maxBefore;
+        float maxAfter;
+    };
+    // "LVL 1-3" is build index 3.
+    for (const Case& c : {Case{0.0f, 3.0f}, Case{5.0f, 5.0f}}) {
+        SCOPED_TRACE(c.maxBefore);
+        NewWorld();
+        ASSERT_TRUE(Load("LVL 1-3"));
+        Seconds(1.0f);  // the opening fade from black is over
+        DataManager::data.maxLVL = c.maxBefore;
+        Controller()->CompleteLVL();
+        EXPECT_EQ(DataManager::data.currCompletedLVL, 3);
+        EXPECT_EQ(DataManager::data.maxLVL, c.maxAfter);
+        EXPECT_EQ(world->SceneName(), "LVL 1-3");
+        Seconds(1.5f);
+        EXPECT_EQ(world->SceneName(), "Menu_finishLVL");
+        EXPECT_EQ(DataManager::data.prewSceneName, "LVL 1-3");
+        EXPECT_EQ(DataManager::data.maxLVL, c.maxAfter);  // as read back from the file
+    }
+}
+
+TEST_F(LevelFlowTest, TheFinalBossWinLoadsTheClosingStoryAfterFiveSeconds) {
+    ASSERT_TRUE(Load("BOSS 6"));
+    Frames(2);
+    StoryManager::instance->Skip();
+    Controller()->StartRoutine("WinLastBossCor");
+    Seconds(4.9f);
+    EXPECT_EQ(world->SceneName(), "BOSS 6");
+    Seconds(0.2f);
+    EXPECT_EQ(world->SceneName(), "LastStory");
+}
+
+}  // namespace

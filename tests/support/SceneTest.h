@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppComponents.h"
+#include "platform/AdsSdk.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/ContentDir.h"
+#include "platform/ContentLibrary.h"
+#include "platform/Log.h"
+#include "platform/SystemServices.h"
+#include "platform/World.h"
+
+// A headless world on the game's real content with a fresh data directory: load a scene, run
+// frames, read the log and the save file.
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dataDir = std::filesystem::temp_directory_path() /
+                  (std::string("sb_scene_") + info->test_suite_name() + "_" + info->name());
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        sb::RegisterAllComponents(registry);
+        library = std::make_unique<sb::ContentLibrary>(sb::ContentDir(), registry);
+        sb::Log::StartCapture();
+        NewWorld();
+    }
+    void TearDown() override {
+        world.reset();
+        sb::Log::StopCapture();
+        std::filesystem::remove_all(dataDir);
+    }
+    // A new run of the game on the same data directory (a restart of the app).
+    void NewWorld(bool adsFill = true) {
+        world.reset();
+        world = std::make_unique<sb::World>();
+        sb::SetCurrentWorld(world.get());
+        world->SetContent(library.get());
+        world->system().SetDataDirectory(dataDir.string());
+        world->system().SetLanguageOverride("en");
+        world->ads().SetFill(adsFill);
+    }
+    bool Load(const std::string& scene) { return world->LoadSceneNow(scene); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world->Frame(kDt);
+        }
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
+
+    static constexpr float kDt = 1.0f / 60.0f;
+    std::filesystem::path dataDir;
+    sb::ComponentRegistry registry;
+    std::unique_ptr<sb::ContentLibrary> library;
+    std::unique_ptr<sb::World> world;
+};
