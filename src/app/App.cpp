@@ -11,6 +11,7 @@
 #include "app/Bot.h"
 #include "game/GameComponents.h"
 #include "game/GameContentCheck.h"
+#include "game/data/DataManager.h"
 #include "platform/AdsSdk.h"
 #include "platform/Audio.h"
 #include "platform/ComponentRegistry.h"
@@ -133,7 +134,18 @@ int RunApp(const AppOptions& o) {
     input.onQuit = [&world] { world.system().Quit(); };
     input.onWindowEvent = [&renderer](const SDL_Event& e) { renderer.HandleWindowEvent(e); };
     bool resetClock = false;
-    input.onFocusGained = [&resetClock] { resetClock = true; };
+    // Going to the background holds the sound and saves; coming back must not feel the time
+    // that passed.
+    input.onFocusLost = [&world] {
+        world.audio().SetSuspended(true);
+        if (DataManager::instance) {
+            DataManager::SaveData();
+        }
+    };
+    input.onFocusGained = [&world, &resetClock] {
+        world.audio().SetSuspended(false);
+        resetClock = true;
+    };
 
     std::unique_ptr<Bot> bot;
     if (o.bot) {
