@@ -177,14 +177,26 @@ int RunApp(const AppOptions& o) {
             bot->Think();
         }
         world.Frame(dt);
+        if (!o.headless && input.GetKeyDown("F11")) {
+            renderer.ToggleFullscreen();
+        }
         ++frame;
         // The picture is taken before presenting: afterwards the back buffer is undefined.
-        const bool last = world.system().QuitRequested() || (o.frames >= 0 && frame >= o.frames);
-        if (last && !o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
+        const bool finalFrame = world.system().QuitRequested() || (o.frames >= 0 && frame >= o.frames);
+        if (finalFrame && !o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
             std::fprintf(stderr, "soulblink: cannot write the screenshot %s\n", o.screenshot.c_str());
             return 1;
         }
         renderer.Present();
+        if (!o.headless) {
+            // Vsync paces the loop on most displays; where it does not (software drivers), the
+            // game still runs at 60 frames a second rather than as fast as it can.
+            const auto spent = Clock::now() - last;
+            const auto frameTime = std::chrono::microseconds(16667);
+            if (spent < frameTime) {
+                SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(frameTime - spent).count()));
+            }
+        }
     }
     Log::Trace("end frame " + std::to_string(frame) + " scene " + world.SceneName() + " hash " +
                std::to_string(world.StateHash()));
