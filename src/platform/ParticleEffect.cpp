@@ -1,5 +1,7 @@
 #include "platform/ParticleEffect.h"
 
+#include "platform/Animations.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -65,19 +67,18 @@ void ParticleEffect::Read(Fields& fields) {
 }
 
 void ParticleEffect::OnEnable() {
+    // Moved on by the animation step with game time, so effects freeze at time scale 0.
+    world().animations().Add(this);
     if (playOnAwake) {
         Play();
     }
 }
 
 void ParticleEffect::OnDisable() {
+    world().animations().Remove(this);
     // A pooled effect comes back fresh the next time its object is activated.
     Stop();
     Clear();
-}
-
-void ParticleEffect::Update() {
-    Advance(world().clock.DeltaTime());
 }
 
 void ParticleEffect::HashState(StateHasher& hasher) const {

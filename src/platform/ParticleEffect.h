@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Animated.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/SpriteSheet.h"
@@ -22,7 +23,7 @@ namespace sb {
 // "angle", "radius", "gravity", "size" [start,end], "startColor", "endAlpha",
 // "startRotation", "startRotationY", "duration", "loop", "playOnAwake", "order",
 // "maxParticles".
-class ParticleEffect : public Component {
+class ParticleEffect : public Component, public Animated {
 public:
     struct Particle {
         Vec2 position;
@@ -38,7 +39,6 @@ public:
     void Read(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     void HashState(StateHasher& hasher) const override;
 
     // Starts a new cycle (its burst comes with the next advance); live particles go on.
@@ -49,7 +49,7 @@ public:
     void Clear();
     // Emits `count` particles now.
     void Emit(int count);
-    void Advance(float dt);
+    void Advance(float dt) override;
 
     bool IsEmitting() const { return emitting_; }
     bool IsAlive() const { return emitting_ || !particles_.empty(); }

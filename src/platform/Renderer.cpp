@@ -208,7 +208,6 @@ RenderStats Renderer::Stats() const {
 }
 
 void Renderer::Draw() {
-    tweens_.Advance(world_.clock.DeltaTime());
     if (!renderer_) {
         return;
     }

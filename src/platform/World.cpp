@@ -502,6 +502,7 @@ void World::Frame(float dt) {
     routines.RunFrameWaits(clock.Time(), clock.FrameCount());
     delayed.RunDue(clock.Time());
     animations_->Advance(clock.DeltaTime());
+    renderer_->tweens().Advance(clock.DeltaTime());
     RunHook(kHookLateUpdate);
     renderer_->Draw();
     routines.RunEndOfFrameWaits(clock.Time(), clock.FrameCount());
