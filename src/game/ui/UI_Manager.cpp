@@ -6,6 +6,7 @@
 #include "game/data/DataManager.h"
 #include "game/level/MainManager.h"
 #include "game/ui/NumberFormat.h"
+#include "game/ui/ReviveMenu.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -117,6 +118,9 @@ void UI_Manager::ShowRevivePopup(bool show) {
         RevivePopup->SetActive(show);
     }
     MainManager::isInput = !show;
+    if (ReviveMenu::instance) {
+        ReviveMenu::instance->UpdatePopup();
+    }
 }
 
 void UI_Manager::ScreenFadeOut() { StartRoutine("ScreenFadeOutCor"); }
