@@ -65,6 +65,12 @@ void SelectLVL_Menu::OnEnable() {
     UpdatePopup();
 }
 
+void SelectLVL_Menu::Start() {
+    // When this is the first scene of the run, the texts arrive with the language manager's
+    // first frame, after the screen was first drawn up.
+    UpdatePopup();
+}
+
 void SelectLVL_Menu::OnDestroy() {
     if (instance == this) {
         instance = nullptr;

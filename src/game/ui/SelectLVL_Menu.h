@@ -23,6 +23,7 @@ public:
     void Read(sb::Fields& fields) override;
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
     void UpdatePopup();

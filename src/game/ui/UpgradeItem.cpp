@@ -53,7 +53,7 @@ const sb::Color kYellow{1.0f, 0.92f, 0.016f, 1.0f};
 
 void UpgradeItem::Read(sb::Fields& f) {
     std::string name;
-    if (f.Get("type", name)) {
+    if (f.Get("itemType", name)) {
         bool known = false;
         for (size_t i = 0; i < Statistics().size(); ++i) {
             if (name == Statistics()[i].name) {
@@ -62,7 +62,7 @@ void UpgradeItem::Read(sb::Fields& f) {
             }
         }
         if (!known) {
-            f.Error(f.Place("type") + ": unknown statistic \"" + name +
+            f.Error(f.Place("itemType") + ": unknown statistic \"" + name +
                     "\" (damage, hp, blink_cd, ulta_cd, ulta_damage, crit_chance, crit_damage)");
         }
     }
