@@ -12,8 +12,8 @@ class Text;
 // One row of the upgrade shop: a hero statistic's name, its level as five pips, the price of
 // the next level and the buy button.
 // Authored fields: "itemType" (the row's `type`; "type" itself names the component in content:
-// "damage", "hp", "blink_cd", "ulta_cd", "ulta_damage", "crit_chance", "crit_damage"); "priceText", "nameText", "upText" (labels); "upPoint" (ids
-// of the five pips); "upButton"; "soulIcon".
+// "damage", "hp", "blink_cd", "ulta_cd", "ulta_damage", "crit_chance", "crit_damage"); "priceText",
+// "nameText", "upText" (labels); "upPoint" (ids of the five pips); "upButton"; "soulIcon".
 class UpgradeItem : public sb::Component {
 public:
     enum class Type {
