@@ -29,11 +29,14 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // `dataDir` lets a run continue from another run's save file (a restart of the game).
-    explicit ScreenScene(const std::string& systemLanguage = "ru",
-                         const std::string& dataDir = "") {
+    // `screenWidth` is the logical width: 1280 on a 16:9 phone, 1600 on a 20:9 one.
+    explicit ScreenScene(const std::string& systemLanguage = "ru", const std::string& dataDir = "",
+                         int screenWidth = 1280) {
         sb::RegisterAllComponents(registry_);
         library_ = std::make_unique<sb::ContentLibrary>(sb::ContentDir(), registry_);
-        world_ = std::make_unique<sb::World>();
+        sb::WorldOptions options;
+        options.logicalWidth = screenWidth;
+        world_ = std::make_unique<sb::World>(options);
         sb::SetCurrentWorld(world_.get());
         world_->SetContent(library_.get());
         world_->system().SetDataDirectory(dataDir.empty() ? data_.path().string() : dataDir);
@@ -75,6 +78,30 @@ public:
     void Key(const std::string& key) {
         Script(sb::InputEvent::Kind::Press, key);
         Script(sb::InputEvent::Kind::Release, key);
+    }
+
+    // A finger on the middle of the button as drawn, lifted the next frame: it reaches the
+    // button only if nothing lies over it. False when no button shows that name or label.
+    bool Touch(const std::string& nameOrLabel) {
+        sb::Button* target = nullptr;
+        for (sb::Button* b : world_->FindComponents<sb::Button>()) {
+            if (b->gameObject()->name == nameOrLabel || b->LabelText() == nameOrLabel) {
+                target = b;
+            }
+        }
+        if (!target) {
+            return false;
+        }
+        const sb::ScreenRect r = target->Rect();
+        sb::InputEvent e;
+        e.kind = sb::InputEvent::Kind::TouchDown;
+        e.pointer = 1;
+        e.position = {r.x + r.w / 2, r.y + r.h / 2};
+        world_->input().Script(world_->clock.FrameCount() + 1, e);
+        e.kind = sb::InputEvent::Kind::TouchUp;
+        world_->input().Script(world_->clock.FrameCount() + 2, e);
+        Run(2);
+        return true;
     }
 
     sb::Button* ButtonNamed(const std::string& name) {
