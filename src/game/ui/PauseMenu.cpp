@@ -33,6 +33,11 @@ void PauseMenu::Awake() {
     WireClick(toMenuButton, [this] { ToMenu(); });
 }
 
+void PauseMenu::OnEnable() {
+    // Shown by the HUD: the labels are those of the current language whoever opened it.
+    UpdatePopup();
+}
+
 void PauseMenu::OnDestroy() {
     if (instance == this) {
         instance = nullptr;

@@ -17,6 +17,7 @@ public:
     const char* TypeName() const override { return "PauseMenu"; }
     void Read(sb::Fields& fields) override;
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     void UpdatePopup();

@@ -25,6 +25,11 @@ void ReviveMenu::Awake() {
     WireClick(noButton, [this] { ReviveNo(); });
 }
 
+void ReviveMenu::OnEnable() {
+    // Shown by the HUD: the labels are those of the current language whoever opened it.
+    UpdatePopup();
+}
+
 void ReviveMenu::OnDestroy() {
     if (instance == this) {
         instance = nullptr;

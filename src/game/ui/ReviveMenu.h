@@ -15,6 +15,7 @@ public:
     const char* TypeName() const override { return "ReviveMenu"; }
     void Read(sb::Fields& fields) override;
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     void UpdatePopup();

@@ -58,6 +58,11 @@ void SettingMenu::Awake() {
     WireClick(closeButton, [this] { Close(); });
 }
 
+void SettingMenu::OnEnable() {
+    // Opened from either menu: the switches and labels as they are now.
+    UpdatePopup();
+}
+
 void SettingMenu::OnDestroy() {
     if (instance == this) {
         instance = nullptr;

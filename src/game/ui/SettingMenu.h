@@ -22,6 +22,7 @@ public:
     const char* TypeName() const override { return "SettingMenu"; }
     void Read(sb::Fields& fields) override;
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     void UpdatePopup();

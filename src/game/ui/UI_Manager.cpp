@@ -6,7 +6,6 @@
 #include "game/data/DataManager.h"
 #include "game/level/MainManager.h"
 #include "game/ui/NumberFormat.h"
-#include "game/ui/ReviveMenu.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -119,9 +118,6 @@ void UI_Manager::ShowRevivePopup(bool show) {
         RevivePopup->SetActive(show);
     }
     MainManager::isInput = !show;
-    if (ReviveMenu::instance) {
-        ReviveMenu::instance->UpdatePopup();
-    }
 }
 
 void UI_Manager::ScreenFadeOut() {
