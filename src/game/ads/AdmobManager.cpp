@@ -4,6 +4,7 @@
 #include "game/data/DataManager.h"
 #include "game/level/MainManager.h"
 #include "game/ui/UI_Manager.h"
+#include "game/ui/UpgradeMenu.h"
 #include "platform/AdsSdk.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -131,6 +132,10 @@ void AdmobManager::Reward() {
     } else if (rewardName == "souls") {
         DataManager::data.souls += 20.0f;
         DataManager::SaveData();
+        if (UpgradeMenu::instance) {
+            UpgradeMenu::instance->UpdatePopup();
+            UpgradeMenu::instance->UpdateSoulText();
+        }
         if (AudioManager::instance) {
             AudioManager::instance->PlayClip(DataManager::setting.clip_coin, 1.0f, 0.0f);
         }

@@ -77,7 +77,8 @@ sb::Routine UI_Manager::HealthBarAnimation() {
         const float target = currHeath / health;
         const float step = 0.3f * world().clock.DeltaTime();
         const float fill = healthBarAnim->fill;
-        healthBarAnim->fill = fill < target ? std::min(target, fill + step) : std::max(target, fill - step);
+        healthBarAnim->fill =
+            fill < target ? std::min(target, fill + step) : std::max(target, fill - step);
         co_await sb::NextFrame{};
     }
 }
@@ -119,9 +120,13 @@ void UI_Manager::ShowRevivePopup(bool show) {
     MainManager::isInput = !show;
 }
 
-void UI_Manager::ScreenFadeOut() { StartRoutine("ScreenFadeOutCor"); }
+void UI_Manager::ScreenFadeOut() {
+    StartRoutine("ScreenFadeOutCor");
+}
 
-void UI_Manager::ScreenFadeIn() { StartRoutine("ScreenFadeInCor"); }
+void UI_Manager::ScreenFadeIn() {
+    StartRoutine("ScreenFadeInCor");
+}
 
 sb::Routine UI_Manager::ScreenFadeOutCor() {
     if (!fadePanel_image) {

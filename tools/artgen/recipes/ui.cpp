@@ -229,6 +229,69 @@ void lockIcon(Canvas& c) {
          rgb(0x000000));
 }
 
+// Settings switches: a speaker and a pair of notes, lit when on, grey and struck out when off.
+Path speakerShape() {
+    Path p;
+    p.roundRect(14, 36, 18, 24, 3);
+    p.polygon({{30, 36}, {50, 18}, {50, 78}, {30, 60}});
+    return p;
+}
+
+Path notesShape() {
+    Path p;
+    p.ellipse({30, 70}, 12, 9);
+    p.ellipse({66, 62}, 12, 9);
+    p.rect(38, 24, 6, 46);
+    p.rect(74, 16, 6, 46);
+    p.polygon({{38, 24}, {80, 14}, {80, 26}, {38, 36}});
+    return p;
+}
+
+Paint onPaint() {
+    return Paint::linear({0, 10}, {0, 88}, {{0, rgb(0xd4fcff)}, {1, rgb(0x2fb8d8)}});
+}
+
+Paint offPaint() {
+    return Paint::linear({0, 10}, {0, 88}, {{0, rgb(0x9aa0b4)}, {1, rgb(0x555a6c)}});
+}
+
+void strikeOut(Canvas& c) {
+    Canvas slash(c.width(), c.height());
+    Path p;
+    p.capsule({18, 80}, {80, 18}, 5);
+    slash.fill(p, rgb(0xff4a3a));
+    outline(slash, 2.0f, kOutline);
+    c.draw(slash, 0, 0);
+}
+
+void soundOn(Canvas& c) {
+    Path p = speakerShape();
+    p.arcBand({50, 48}, 12, 19, -50, 50);
+    p.arcBand({50, 48}, 26, 33, -50, 50);
+    icon(c, p, onPaint(), kCyan);
+}
+
+void soundOff(Canvas& c) {
+    icon(c, speakerShape(), offPaint(), rgb(0x000000));
+    strikeOut(c);
+}
+
+void musicOn(Canvas& c) {
+    icon(c, notesShape(), onPaint(), kCyan);
+}
+
+void musicOff(Canvas& c) {
+    icon(c, notesShape(), offPaint(), rgb(0x000000));
+    strikeOut(c);
+}
+
+Path closeGlyph() {
+    Path p;
+    p.capsule({64, 64}, {128, 128}, 11);
+    p.capsule({128, 64}, {64, 128}, 11);
+    return p;
+}
+
 void starPip(Canvas& c) {
     softLight(c, {32, 32}, 32, rgb(0xffd45e, 0.4f), Blend::Normal);
     Canvas body(c.width(), c.height());
@@ -301,6 +364,7 @@ void addUiRecipes(std::vector<Recipe>& out) {
     out.push_back(button("button_blink", blinkGlyph));
     out.push_back(button("button_super", shurikenGlyph));
     out.push_back(button("button_pause", pauseGlyph));
+    out.push_back(button("button_close", closeGlyph));
     out.push_back({"ui", "health_bar_frame", [] {
                        return drawFrames(512, 64, 1, 0, 32,
                                          [](Canvas& c, int) { barFrame(c, rgb(0x7a8098), false); });
@@ -324,6 +388,10 @@ void addUiRecipes(std::vector<Recipe>& out) {
     out.push_back(iconRecipe("shield_icon", shieldIcon));
     out.push_back(iconRecipe("double_damage_icon", doubleDamageIcon));
     out.push_back(iconRecipe("lock_icon", lockIcon));
+    out.push_back(iconRecipe("sound_on", soundOn));
+    out.push_back(iconRecipe("sound_off", soundOff));
+    out.push_back(iconRecipe("music_on", musicOn));
+    out.push_back(iconRecipe("music_off", musicOff));
     out.push_back({"ui", "star", [] {
                        return drawFrames(64, 64, 1, 32, 32, [](Canvas& c, int) { starPip(c); });
                    }});

@@ -1,0 +1,25 @@
+#include "game/ui/ScreenWiring.h"
+
+#include <utility>
+
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+void WireClick(sb::Button* button, std::function<void()> action) {
+    if (button) {
+        button->onClick = std::move(action);
+    }
+}
+
+void SetLabel(sb::Text* text, const std::string& value) {
+    if (text) {
+        text->text = value;
+    }
+}
+
+void Show(sb::GameObject* object, bool show) {
+    if (object) {
+        object->SetActive(show);
+    }
+}

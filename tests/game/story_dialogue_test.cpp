@@ -1,0 +1,155 @@
+// Story parts and boss dialogues, page by page, as the player taps through them.
+#include <gtest/gtest.h>
+
+#include "ScreenScene.h"
+#include "game/data/LangManager.h"
+#include "game/level/BossStoryManager.h"
+#include "game/level/MainManager.h"
+#include "game/level/StoryManager.h"
+#include "platform/Image.h"
+
+namespace {
+
+sb::Color Colour(const Settings::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+TEST(Story, TheFirstLevelsStoryShowsEveryPageAndStartsTheLevelAfterTheLast) {
+    ScreenScene s;
+    s.Open("Menu");
+    s.TapText("Играть");
+    ASSERT_EQ(s.world().SceneName(), "LVL 1-1");
+    s.Run(2);
+    StoryManager* story = StoryManager::instance;
+    ASSERT_NE(story, nullptr);
+    const std::vector<StoryManager::StoryPage>& pages = story->storyPage1;
+    ASSERT_GT(pages.size(), 2u);
+    EXPECT_TRUE(s.Shown("StoryPopup"));
+    EXPECT_EQ(s.world().clock.timeScale, 0.0f);
+    EXPECT_FALSE(MainManager::isInput);
+    EXPECT_EQ(story->sayText->text, LangManager::story[pages[0].textIndex]);
+    EXPECT_EQ(story->background->sprite, pages[0].background);
+    EXPECT_EQ(story->skipText->text, "Пропустить");
+
+    for (size_t i = 1; i < pages.size(); ++i) {
+        s.Tap("StoryNext");
+        ASSERT_TRUE(s.Shown("StoryPopup")) << "page " << i;
+        EXPECT_EQ(story->sayText->text, LangManager::story[pages[i].textIndex]);
+    }
+    s.Tap("StoryNext");
+    EXPECT_FALSE(s.Shown("StoryPopup"));
+    EXPECT_EQ(s.world().clock.timeScale, 1.0f);
+    EXPECT_TRUE(MainManager::isInput);
+    EXPECT_EQ(s.world().SceneName(), "LVL 1-1");
+}
+
+TEST(Story, SkipStartsTheLevelAtOnce) {
+    ScreenScene s;
+    s.Open("LVL 1-1");
+    ASSERT_TRUE(s.Shown("StoryPopup"));
+    s.TapText("Пропустить");
+    EXPECT_FALSE(s.Shown("StoryPopup"));
+    EXPECT_EQ(s.world().clock.timeScale, 1.0f);
+    EXPECT_TRUE(MainManager::isInput);
+}
+
+TEST(Story, PictureOnlyPagesOfTheClosingStoryHideTheTextPanel) {
+    ScreenScene s;
+    s.Open("LastStory");
+    StoryManager* story = StoryManager::instance;
+    // A copy: the last tap ends the scene and the story with it.
+    const std::vector<StoryManager::StoryPage> pages = story->storyPage3;
+    int pictureOnly = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i));
+        EXPECT_EQ(story->background->sprite, pages[i].background);
+        const bool textless = pages[i].textIndex == 100;
+        EXPECT_EQ(s.Shown("TextPanel"), !textless);
+        if (textless) {
+            ++pictureOnly;
+            EXPECT_EQ(story->sayText->text, "");
+            EXPECT_EQ(story->nameText->text, "");
+        } else {
+            EXPECT_EQ(story->sayText->text, LangManager::story[pages[i].textIndex]);
+        }
+        s.Tap("StoryNext");
+    }
+    EXPECT_GE(pictureOnly, 2);
+    EXPECT_EQ(s.world().SceneName(), "Menu");
+}
+
+TEST(Story, AStoryOpenedByADeveloperKeyElsewhereOnlyClosesAtItsEnd) {
+    ScreenScene s;
+    s.Open("LVL 1-2");
+    s.world().Instantiate("story_popup", {0, 0});
+    s.Run();
+    s.Key("O");
+    ASSERT_TRUE(s.Shown("StoryPopup"));
+    EXPECT_EQ(s.world().clock.timeScale, 0.0f);
+    s.TapText("Пропустить");
+    EXPECT_FALSE(s.Shown("StoryPopup"));
+    EXPECT_EQ(s.world().clock.timeScale, 1.0f);
+    EXPECT_TRUE(MainManager::isInput);
+    s.Run(2);
+    EXPECT_EQ(s.world().SceneName(), "LVL 1-2");
+}
+
+// A boss level with its dialogue, as the level's author places it.
+BossStoryManager* OpenBossLevel(ScreenScene& s, const std::string& scene, const std::string& boss) {
+    s.Open(scene);
+    s.world().Instantiate("boss_dialogue", {0, 0});
+    BossStoryManager* dialogue = BossStoryManager::instance;
+    if (dialogue) {
+        dialogue->BossName = boss;
+    }
+    s.Run(2);
+    return dialogue;
+}
+
+TEST(BossDialogue, EachDialogueRunsItsOwnPagesWithTheDemonsNameOnBossLines) {
+    struct Case {
+        const char* scene;
+        const char* boss;
+        int number;
+    };
+    const Case cases[] = {{"BOSS 1", "boss1", 1}, {"BOSS 4", "boss4", 4}, {"BOSS 5", "boss5", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boss);
+        ScreenScene s;
+        BossStoryManager* dialogue = OpenBossLevel(s, c.scene, c.boss);
+        ASSERT_NE(dialogue, nullptr);
+        const auto& pages = dialogue->boss[static_cast<size_t>(c.number - 1)];
+        ASSERT_GE(pages.size(), 3u);
+        EXPECT_EQ(dialogue->bossImage->sprite,
+                  dialogue->bossSprite[static_cast<size_t>(c.number - 1)]);
+        EXPECT_EQ(s.world().clock.timeScale, 0.0f);
+        EXPECT_FALSE(MainManager::isInput);
+        EXPECT_EQ(dialogue->skipText->text, "Пропустить");
+        for (size_t i = 0; i < pages.size(); ++i) {
+            SCOPED_TRACE("page " + std::to_string(i));
+            ASSERT_TRUE(s.Shown("DialoguePopup"));
+            const bool hero = pages[i].name == 0;
+            EXPECT_EQ(dialogue->nameText->text,
+                      (hero ? LangManager::name_gg : LangManager::name_demon) + ":");
+            EXPECT_EQ(dialogue->nameText->color, Colour(hero ? DataManager::setting.color_gg
+                                                             : DataManager::setting.color_demon));
+            EXPECT_FALSE(dialogue->sayText->text.empty());
+            s.Tap("DialogueNext");
+        }
+        EXPECT_FALSE(s.Shown("DialoguePopup"));
+        EXPECT_EQ(s.world().clock.timeScale, 1.0f);
+        EXPECT_TRUE(MainManager::isInput);
+    }
+}
+
+TEST(BossDialogue, SkipEndsItAndHandsTheLevelBack) {
+    ScreenScene s;
+    ASSERT_NE(OpenBossLevel(s, "BOSS 2", "boss2"), nullptr);
+    EXPECT_EQ(s.LabelOf("DialogueSkip"), "Пропустить");
+    s.Tap("DialogueSkip");
+    EXPECT_FALSE(s.Shown("DialoguePopup"));
+    EXPECT_EQ(s.world().clock.timeScale, 1.0f);
+    EXPECT_TRUE(MainManager::isInput);
+}
+
+}  // namespace
