@@ -6,6 +6,7 @@
 #include "game/level/MainManager.h"
 #include "game/level/StoryManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/UI_Manager.h"
 #include "game/world/CheckPoint.h"
 #include "platform/GameObject.h"
 #include "support/SceneTest.h"
@@ -92,6 +93,25 @@ TEST_F(LevelFlowTest, ReviveTimingsAfterAFallAndAfterDamage) {
         EXPECT_EQ(Controller()->state, MainManager::State::game);
         EXPECT_TRUE(MainManager::isInput);
     }
+}
+
+TEST_F(LevelFlowTest, WithAVideoLoadedTheRevivePopupOpensOneSecondAfterAFall) {
+    NewWorld(true);
+    ASSERT_TRUE(Load("LVL 1-2"));
+    Seconds(1.0f);  // the rewarded video has loaded
+    Controller()->checkPoint[0]->EnableCheckpoint();
+    sb::GameObject* popup = UI_Manager::instance->RevivePopup;
+    ASSERT_NE(popup, nullptr);
+    Hero()->FallDeath();
+    Seconds(0.9f);
+    EXPECT_FALSE(popup->ActiveSelf());
+    Seconds(0.2f);
+    EXPECT_TRUE(popup->ActiveSelf());
+    EXPECT_FALSE(MainManager::isInput);
+    // The player's answer decides; nothing revives the hero meanwhile.
+    Seconds(3.0f);
+    EXPECT_EQ(Controller()->state, MainManager::State::lose);
+    EXPECT_TRUE(popup->ActiveSelf());
 }
 
 TEST_F(LevelFlowTest, AReviveUsesTheFirstEnabledCheckpointOfTheListNotTheLastTouched) {

@@ -18,10 +18,10 @@
 
 namespace {
 
-// A level with the popups placed in it and paused the way the HUD's pause button does it.
+// A level (its HUD holds the pause popup) with a tutorial placed in it, paused the way the
+// HUD's pause button does it.
 void OpenPausedLevel(ScreenScene& s) {
     s.Open("LVL 1-2");
-    s.world().Instantiate("pause_popup", {0, 0});
     s.world().Instantiate("tutor", {0, 0});
     s.Run();
     s.Object("PausePopup")->SetActive(true);
@@ -96,11 +96,9 @@ TEST(PausePopup, SoundAndMusicSwitchesShowTheirStateAndAreSaved) {
     EXPECT_EQ(DataManager::data.music, 0);
 }
 
-// A level with the revive popup placed in its HUD, after a death with a video on offer.
+// A level's HUD shows its revive popup, as after a death with a video on offer.
 void ShowRevive(ScreenScene& s) {
     s.Open("LVL 1-2");
-    sb::GameObject* popup = s.world().Instantiate("revive_popup", {0, 0});
-    UI_Manager::instance->RevivePopup = popup;
     s.Run();
     UI_Manager::instance->ShowRevivePopup(true);
     s.Run();

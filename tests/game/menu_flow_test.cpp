@@ -25,7 +25,6 @@ void Press(ScreenScene& s, const char* name) {
 
 // A level with its pause popup opened, as the HUD's pause button leaves it.
 void OpenPause(ScreenScene& s) {
-    s.world().Instantiate("pause_popup", {0, 0});
     s.Run();
     sb::GameObject* popup = s.Object("PausePopup");
     ASSERT_NE(popup, nullptr);

@@ -95,13 +95,11 @@ TEST(Story, AStoryOpenedByADeveloperKeyElsewhereOnlyClosesAtItsEnd) {
 }
 
 // A boss level with its dialogue, as the level's author places it.
+// Each boss level carries its own dialogue; the scene names which one it plays.
 BossStoryManager* OpenBossLevel(ScreenScene& s, const std::string& scene, const std::string& boss) {
     s.Open(scene);
-    s.world().Instantiate("boss_dialogue", {0, 0});
     BossStoryManager* dialogue = BossStoryManager::instance;
-    if (dialogue) {
-        dialogue->BossName = boss;
-    }
+    EXPECT_TRUE(dialogue && dialogue->BossName == boss) << scene;
     s.Run(2);
     return dialogue;
 }
