@@ -4,6 +4,7 @@
 
 #include "ScreenScene.h"
 #include "game/level/MainManager.h"
+#include "game/player/PlayerController.h"
 
 namespace {
 
@@ -23,7 +24,17 @@ TEST(NewPlayer, FromTheMenuThroughTheFirstLevelToTheNextByTouch) {
         EXPECT_FALSE(s.Shown("StoryPopup"));
         EXPECT_TRUE(MainManager::isInput);
 
-        s.RunSeconds(1.0f);                    // the level fades in and is played
+        s.RunSeconds(1.0f);  // the level fades in; the rewarded video has loaded meanwhile
+        // The hero falls into a pit; the revive popup offers a video, and the player says no:
+        // with no checkpoint reached the level starts again, without the story this time.
+        PlayerController::instance->FallDeath();
+        s.RunSeconds(1.2f);
+        ASSERT_TRUE(s.Shown("RevivePopup"));
+        ASSERT_TRUE(s.Touch("Нет, спасибо"));
+        s.Run(2);
+        EXPECT_EQ(s.world().SceneName(), "LVL 1-1");
+        EXPECT_FALSE(s.Shown("StoryPopup"));
+        s.RunSeconds(1.0f);
         MainManager::instance->CompleteLVL();  // the hero reaches the exit
         s.RunSeconds(2.0f);
         ASSERT_EQ(s.world().SceneName(), "Menu_finishLVL");
