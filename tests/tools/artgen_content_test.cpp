@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "artgen/png_io.h"
 #include "artgen/sheet.h"
@@ -67,6 +70,22 @@ TEST(CommittedArt, TheSheetsTheGameLoadsByNameExist) {
         "bg/world1_near",  "items/soul",   "world/exit_door",  "world/checkpoint"};
     for (const char* name : required)
         EXPECT_TRUE(fs::exists(artDir() / (std::string(name) + ".png"))) << name;
+}
+
+// Every character's animations, as "<group>/<kind>_<animation>".
+TEST(CommittedArt, EveryCharacterHasItsAnimations) {
+    const std::vector<std::string> melee = {"idle", "walk", "attack", "hurt", "death"};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> kinds = {
+        {"enemies/skeleton", melee},
+        {"enemies/zombie", melee},
+        {"enemies/succubus", melee},
+        {"enemies/hound", melee},
+    };
+    for (const auto& [kind, animations] : kinds)
+        for (const auto& animation : animations) {
+            std::string name = kind + "_" + animation;
+            EXPECT_TRUE(fs::exists(artDir() / (name + ".png"))) << name;
+        }
 }
 
 // Mean colour difference between two columns, weighted by alpha.

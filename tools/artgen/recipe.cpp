@@ -20,6 +20,8 @@ std::vector<Recipe> allRecipes() {
     std::vector<Recipe> out;
     addHeroRecipes(out);
     addUndeadRecipes(out);
+    addSuccubusRecipes(out);
+    addHoundRecipes(out);
     addItemRecipes(out);
     addWorldObjectRecipes(out);
     addEffectRecipes(out);

@@ -36,5 +36,7 @@ void addEffectRecipes(std::vector<Recipe>& out);
 void addTileRecipes(std::vector<Recipe>& out);
 void addBackgroundRecipes(std::vector<Recipe>& out);
 void addUiRecipes(std::vector<Recipe>& out);
+void addSuccubusRecipes(std::vector<Recipe>& out);
+void addHoundRecipes(std::vector<Recipe>& out);
 
 }  // namespace artgen
