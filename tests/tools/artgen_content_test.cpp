@@ -80,6 +80,15 @@ TEST(CommittedArt, EveryCharacterHasItsAnimations) {
         {"enemies/zombie", melee},
         {"enemies/succubus", melee},
         {"enemies/hound", melee},
+        {"enemies/archer", {"idle", "walk", "attack", "shoot", "hurt", "death"}},
+        {"enemies/monk",
+         {"idle", "walk", "attack", "cast", "teleport_out", "teleport_in", "hurt", "death"}},
+        {"enemies/imp", {"fly", "attack", "hurt", "death"}},
+        {"enemies/harpy", {"fly", "swoop", "shoot", "hurt", "death"}},
+        {"enemies/shaman", {"idle", "walk", "attack", "cast", "summon", "hurt", "death"}},
+        {"enemies/runner", {"idle", "run", "bite", "hurt", "death"}},
+        {"enemies/shieldman", {"idle", "walk", "attack", "block", "charge", "hurt", "death"}},
+        {"enemies/walking_trap", {"idle", "walk"}},
     };
     for (const auto& [kind, animations] : kinds)
         for (const auto& animation : animations) {

@@ -22,6 +22,14 @@ std::vector<Recipe> allRecipes() {
     addUndeadRecipes(out);
     addSuccubusRecipes(out);
     addHoundRecipes(out);
+    addArcherRecipes(out);
+    addMonkRecipes(out);
+    addImpRecipes(out);
+    addHarpyRecipes(out);
+    addShamanRecipes(out);
+    addRunnerRecipes(out);
+    addShieldmanRecipes(out);
+    addWalkingTrapRecipes(out);
     addItemRecipes(out);
     addWorldObjectRecipes(out);
     addEffectRecipes(out);

@@ -38,5 +38,13 @@ void addBackgroundRecipes(std::vector<Recipe>& out);
 void addUiRecipes(std::vector<Recipe>& out);
 void addSuccubusRecipes(std::vector<Recipe>& out);
 void addHoundRecipes(std::vector<Recipe>& out);
+void addArcherRecipes(std::vector<Recipe>& out);
+void addMonkRecipes(std::vector<Recipe>& out);
+void addImpRecipes(std::vector<Recipe>& out);
+void addHarpyRecipes(std::vector<Recipe>& out);
+void addShamanRecipes(std::vector<Recipe>& out);
+void addRunnerRecipes(std::vector<Recipe>& out);
+void addShieldmanRecipes(std::vector<Recipe>& out);
+void addWalkingTrapRecipes(std::vector<Recipe>& out);
 
 }  // namespace artgen

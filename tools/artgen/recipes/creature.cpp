@@ -11,6 +11,14 @@ namespace artgen {
 void drawCharacter(Canvas& frame, const Character& ch, const CharacterFrame& f, Vec2 pivot) {
     Joints j = solve(ch.rig, f.pose, pivot);
     TransformScope scope(frame);
+    if (ch.ground) {
+        TransformScope groundScope(frame);
+        frame.concat(Affine::translation(pivot.x, pivot.y)
+                         .compose(Affine::scaling(ch.scale, ch.scale))
+                         .compose(Affine::translation(-pivot.x, -pivot.y)));
+        drawFigureFrame(
+            frame, ch.style, [&](Canvas& c) { ch.ground(c, f, pivot); }, nullptr);
+    }
     frame.concat(Affine::translation(pivot.x + f.offset.x, pivot.y + f.offset.y)
                      .compose(Affine::rotation(f.tilt))
                      .compose(Affine::scaling(ch.scale, ch.scale))
@@ -180,6 +188,43 @@ void drawBatWing(Canvas& c, Vec2 root, float angle, float spread, float length, 
     frame.capsule(wrist, wrist + armDir * (length * 0.12f) + perpendicular(armDir) * 2.0f,
                   length * 0.03f + 0.6f, 0.3f);
     c.fill(frame, bones);
+}
+
+void drawFeatherWing(Canvas& c, Vec2 root, float angle, float spread, float length, Rgba color,
+                     Rgba tips) {
+    Vec2 armDir{std::cos(radians(angle)), std::sin(radians(angle))};
+    Vec2 wrist = root + armDir * (length * 0.45f);
+    const int primaries = 6, secondaries = 5;
+    Path wing;
+    Path ends;
+    std::vector<Vec2> outline{root, wrist};
+    for (int k = 0; k < primaries; ++k) {
+        float a = radians(angle + 8 - spread * k / (primaries - 1));
+        float len = length * (0.72f - 0.06f * k);
+        Vec2 d{std::cos(a), std::sin(a)};
+        Vec2 tip = wrist + d * len;
+        wing.stroke({wrist, wrist + d * (len * 0.6f), tip}, {7.0f, 5.5f, 1.2f});
+        ends.stroke({wrist + d * (len * 0.7f), tip}, {4.0f, 1.0f});
+        outline.push_back(wrist + d * (len * 0.55f));
+    }
+    float back = angle - spread - 15;
+    for (int k = 0; k < secondaries; ++k) {
+        Vec2 base = lerp(wrist, root, (k + 0.5f) / secondaries);
+        float a = radians(back - 8 * k);
+        float len = length * (0.38f - 0.03f * k);
+        Vec2 d{std::cos(a), std::sin(a)};
+        wing.stroke({base, base + d * len}, {6.0f, 1.2f});
+        outline.push_back(base + d * (len * 0.5f));
+    }
+    wing.polygon(outline);
+    wing.capsule(root, wrist, length * 0.06f + 1.5f, length * 0.05f + 1.0f);
+    c.fill(wing, color);
+    c.fill(ends, tips, Blend::Atop);
+}
+
+float wingBeatAngle(float beat) {
+    // Straight up at the top of the stroke, swept down and back at the bottom.
+    return -100 - 110 * (1 - beat) * 0.5f;
 }
 
 void drawDevilTail(Canvas& c, Vec2 root, float angle, float length, float width, float wave,

@@ -19,6 +19,8 @@ constexpr int kHumanoidW = 224;
 constexpr int kHumanoidH = 176;
 constexpr int kHumanoidPivotX = 112;
 constexpr int kHumanoidPivotY = 170;
+// Flying enemies: the same frame, the pivot at the middle of the body.
+constexpr int kFlierPivotY = 96;
 // Boss frames: larger, the pivot again between the feet.
 constexpr int kBossW = 384;
 constexpr int kBossH = 320;
@@ -53,6 +55,9 @@ struct Character {
     std::function<void(Canvas&, const Joints&, const CharacterFrame&)> glow;
     std::function<void(Canvas&, const Joints&, const CharacterFrame&)> behind;
     std::function<void(Canvas&, const Joints&, const CharacterFrame&)> front;
+    // Things on the ground that do not turn with a falling figure (a dropped shield), drawn
+    // under it in the figure style.
+    std::function<void(Canvas&, const CharacterFrame&, Vec2 pivot)> ground;
 };
 
 // Draws one frame of a character standing on `pivot` (between the feet).
@@ -91,6 +96,12 @@ void drawFlame(Canvas& c, Vec2 base, float width, float height, float phase, Rgb
 // `spread` degrees in all, with scalloped membrane between them.
 void drawBatWing(Canvas& c, Vec2 root, float angle, float spread, float length, Rgba membrane,
                  Rgba bones);
+// A feathered wing from `root`, laid out like the bat wing: long flight feathers fanning from
+// the wrist, shorter ones along the arm.
+void drawFeatherWing(Canvas& c, Vec2 root, float angle, float spread, float length, Rgba color,
+                     Rgba tips);
+// The wing angle of a beat: `beat` 1 is the top of the stroke, -1 the bottom.
+float wingBeatAngle(float beat);
 // A tail from `root` heading `angle` (screen degrees), swaying with `wave`, ending in a spade.
 void drawDevilTail(Canvas& c, Vec2 root, float angle, float length, float width, float wave,
                    Rgba color, bool spade = true);
