@@ -32,6 +32,9 @@ std::vector<Recipe> allRecipes() {
     addWalkingTrapRecipes(out);
     addItemRecipes(out);
     addWorldObjectRecipes(out);
+    addDestructibleRecipes(out);
+    addSwitchRecipes(out);
+    addProjectileRecipes(out);
     addEffectRecipes(out);
     addTileRecipes(out);
     addBackgroundRecipes(out);

@@ -46,5 +46,8 @@ void addShamanRecipes(std::vector<Recipe>& out);
 void addRunnerRecipes(std::vector<Recipe>& out);
 void addShieldmanRecipes(std::vector<Recipe>& out);
 void addWalkingTrapRecipes(std::vector<Recipe>& out);
+void addProjectileRecipes(std::vector<Recipe>& out);
+void addDestructibleRecipes(std::vector<Recipe>& out);
+void addSwitchRecipes(std::vector<Recipe>& out);
 
 }  // namespace artgen
