@@ -127,6 +127,13 @@ TEST(CommittedArt, EveryCharacterHasItsAnimations) {
         {"enemies/runner", {"idle", "run", "bite", "hurt", "death"}},
         {"enemies/shieldman", {"idle", "walk", "attack", "block", "charge", "hurt", "death"}},
         {"enemies/walking_trap", {"idle", "walk"}},
+        {"bosses/boss1", {"idle", "walk", "attack", "attack2", "hurt", "death"}},
+        {"bosses/boss2", {"idle", "walk", "attack", "cast", "hurt", "death"}},
+        {"bosses/boss3", {"idle", "walk", "attack", "attack2", "hurt", "death"}},
+        {"bosses/boss4", {"idle", "walk", "attack", "cast", "hurt", "death"}},
+        {"bosses/boss5", {"idle", "walk", "attack", "cast", "hurt", "death"}},
+        {"bosses/boss6",
+         {"idle", "attack1", "attack2", "attack3", "attack4", "fire", "meteor", "hurt", "death"}},
     };
     for (const auto& [kind, animations] : kinds)
         for (const auto& animation : animations) {

@@ -49,5 +49,13 @@ void addWalkingTrapRecipes(std::vector<Recipe>& out);
 void addProjectileRecipes(std::vector<Recipe>& out);
 void addDestructibleRecipes(std::vector<Recipe>& out);
 void addSwitchRecipes(std::vector<Recipe>& out);
+void addBoss1Recipes(std::vector<Recipe>& out);
+void addBoss2Recipes(std::vector<Recipe>& out);
+void addBoss3Recipes(std::vector<Recipe>& out);
+void addBoss4Recipes(std::vector<Recipe>& out);
+void addBoss5Recipes(std::vector<Recipe>& out);
+void addBoss6Recipes(std::vector<Recipe>& out);
+void addPortraitRecipes(std::vector<Recipe>& out);
+void addBossEffectRecipes(std::vector<Recipe>& out);
 
 }  // namespace artgen
