@@ -46,6 +46,10 @@ std::vector<Recipe> allRecipes() {
     addBossEffectRecipes(out);
     addTileRecipes(out);
     addBackgroundRecipes(out);
+    addCatacombsBackgroundRecipes(out);
+    addFrostBackgroundRecipes(out);
+    addInfernalBackgroundRecipes(out);
+    addThroneBackgroundRecipes(out);
     addUiRecipes(out);
     return out;
 }
