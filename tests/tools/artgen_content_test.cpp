@@ -115,8 +115,27 @@ TEST(CommittedArt, TheSheetsTheGameLoadsByNameExist) {
               "bg/world" + n + "_near", "bosses/portrait" + n})
             required.push_back(name);
     }
+    for (int k = 1; k <= 3; ++k)
+        required.push_back("story/part1_" + std::to_string(k));
+    for (const char* name :
+         {"story/part2_1", "story/part3_1", "ui/title", "ui/menu_bg", "ui/level_frame",
+          "ui/world_icons", "ui/shop_damage", "ui/shop_hp", "ui/shop_blink_cooldown",
+          "ui/shop_ultimate_cooldown", "ui/shop_ultimate_damage", "ui/shop_crit_chance",
+          "ui/shop_crit_damage", "ui/app_icon"})
+        required.push_back(name);
     for (const auto& name : required)
         EXPECT_TRUE(fs::exists(artDir() / (name + ".png"))) << name;
+}
+
+TEST(CommittedArt, TheApplicationIconIsA512PixelSquare) {
+    std::string error;
+    Canvas icon = loadPng((fs::path(SB_CONTENT_DIR) / "icon.png").string(), error);
+    ASSERT_GT(icon.width(), 0) << error;
+    EXPECT_EQ(icon.width(), 512);
+    EXPECT_EQ(icon.height(), 512);
+    // Opaque all over: the platform cuts its own shape out of it.
+    EXPECT_EQ(icon.at(0, 0).a, 1.0f);
+    EXPECT_EQ(icon.at(511, 511).a, 1.0f);
 }
 
 // Every character's animations, as "<group>/<kind>_<animation>".

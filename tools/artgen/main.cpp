@@ -121,6 +121,20 @@ int main(int argc, char** argv) {
             }
         }
         std::cout << "artgen: wrote " << written << " sheets to " << outDir << "\n";
+        // The application icon also goes beside the art folder, where the build picks it up.
+        for (const auto& sheet : rendered)
+            if (sheet.group == "ui" && sheet.name == "app_icon" && sheet.error.empty()) {
+                std::string icon =
+                    (std::filesystem::path(outDir).lexically_normal().parent_path() / "icon.png")
+                        .string();
+                std::string error;
+                if (!artgen::savePng(sheet.sheet, icon, error, 64)) {
+                    std::cerr << "artgen: " << error << "\n";
+                    ++faults;
+                } else {
+                    std::cout << "artgen: wrote " << icon << "\n";
+                }
+            }
     }
     if (!contactPath.empty()) {
         std::string error;

@@ -51,6 +51,8 @@ std::vector<Recipe> allRecipes() {
     addInfernalBackgroundRecipes(out);
     addThroneBackgroundRecipes(out);
     addUiRecipes(out);
+    addStoryRecipes(out);
+    addMenuArtRecipes(out);
     return out;
 }
 

@@ -20,6 +20,7 @@ struct Recipe {
     std::string group;
     std::string name;
     std::function<Artwork()> draw;
+    int levels = 0;  // levels per channel in the shipped PNG; 0 picks the group's default
 };
 
 // Draws `count` frames of one size by calling `drawFrame(canvas, index)`.
@@ -40,6 +41,8 @@ void addCatacombsBackgroundRecipes(std::vector<Recipe>& out);
 void addFrostBackgroundRecipes(std::vector<Recipe>& out);
 void addInfernalBackgroundRecipes(std::vector<Recipe>& out);
 void addThroneBackgroundRecipes(std::vector<Recipe>& out);
+void addStoryRecipes(std::vector<Recipe>& out);
+void addMenuArtRecipes(std::vector<Recipe>& out);
 void addSuccubusRecipes(std::vector<Recipe>& out);
 void addHoundRecipes(std::vector<Recipe>& out);
 void addArcherRecipes(std::vector<Recipe>& out);

@@ -21,6 +21,7 @@ RenderedSheet renderOne(const Recipe& recipe) {
     RenderedSheet out;
     out.group = recipe.group;
     out.name = recipe.name;
+    out.levels = recipe.levels;
     Artwork art = recipe.draw();
     if (art.frames.empty()) {
         out.error = "drew no frames";
@@ -62,7 +63,8 @@ bool writeSheet(const std::string& outDir, const RenderedSheet& sheet, std::stri
         return false;
     }
     fs::path png = dir / (sheet.name + ".png");
-    if (!savePng(sheet.sheet, png.string(), error, shippedLevels(sheet.group)))
+    if (!savePng(sheet.sheet, png.string(), error,
+                 sheet.levels > 0 ? sheet.levels : shippedLevels(sheet.group)))
         return false;
     fs::path json = dir / (sheet.name + ".json");
     std::ofstream file(json, std::ios::binary);

@@ -70,8 +70,8 @@ Path pine(Vec2 base, float height, float width) {
 
 void fogBand(Canvas& c, float y, float height, Rgba color, uint32_t seed) {
     for (int py = std::max(0, static_cast<int>(y - height));
-         py < std::min(kH, static_cast<int>(y + height)); ++py)
-        for (int px = 0; px < kW; ++px) {
+         py < std::min(c.height(), static_cast<int>(y + height)); ++py)
+        for (int px = 0; px < c.width(); ++px) {
             float d = std::fabs(py - y) / height;
             float n = fbm(px / static_cast<float>(kW) * 8, py / 40.0f, 3, seed, 8, 0);
             float a = color.a * (1 - d * d) * (0.5f + 0.8f * n);
