@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "artgen/png_io.h"
 #include "artgen/sheet.h"
@@ -56,17 +59,115 @@ TEST(CommittedArt, EverySidecarMatchesItsPicture) {
 }
 
 TEST(CommittedArt, TheSheetsTheGameLoadsByNameExist) {
-    const char* required[] = {
-        "hero/idle",       "hero/run",     "hero/jump",        "hero/fall",
-        "hero/slip",       "hero/blink",   "hero/blink_air",   "hero/attack1",
-        "hero/attack2",    "hero/attack3", "hero/air_attack1", "hero/air_attack2",
-        "hero/throw",      "hero/hurt",    "hero/frozen",      "hero/death",
-        "fx/slash1",       "fx/slash2",    "fx/slash3",        "fx/blink_trail",
-        "fx/smoke",        "fx/blood",     "fx/spawn_flash",   "fx/explosion",
-        "fx/particle_dot", "tiles/world1", "bg/world1_far",    "bg/world1_mid",
-        "bg/world1_near",  "items/soul",   "world/exit_door",  "world/checkpoint"};
-    for (const char* name : required)
-        EXPECT_TRUE(fs::exists(artDir() / (std::string(name) + ".png"))) << name;
+    std::vector<std::string> required = {"hero/idle",
+                                         "hero/run",
+                                         "hero/jump",
+                                         "hero/fall",
+                                         "hero/slip",
+                                         "hero/blink",
+                                         "hero/blink_air",
+                                         "hero/attack1",
+                                         "hero/attack2",
+                                         "hero/attack3",
+                                         "hero/air_attack1",
+                                         "hero/air_attack2",
+                                         "hero/throw",
+                                         "hero/hurt",
+                                         "hero/frozen",
+                                         "hero/death",
+                                         "fx/slash1",
+                                         "fx/slash2",
+                                         "fx/slash3",
+                                         "fx/blink_trail",
+                                         "fx/smoke",
+                                         "fx/blood",
+                                         "fx/spawn_flash",
+                                         "fx/explosion",
+                                         "fx/particle_dot",
+                                         "fx/boss_aura",
+                                         "fx/boss_shield",
+                                         "fx/axe_storm",
+                                         "fx/ice_spikes",
+                                         "fx/fire_pillar",
+                                         "fx/fire_breath",
+                                         "items/soul",
+                                         "world/exit_door",
+                                         "world/checkpoint",
+                                         "world/crystal_idle",
+                                         "world/crystal_hit",
+                                         "world/crystal_crash",
+                                         "world/crypt_idle",
+                                         "world/crypt_hit",
+                                         "world/crypt_crash",
+                                         "world/trap_switch",
+                                         "world/arm_switch",
+                                         "world/soul_spawner",
+                                         "projectiles/arrow",
+                                         "projectiles/fireball",
+                                         "projectiles/axe",
+                                         "projectiles/frost_shard",
+                                         "projectiles/meteor",
+                                         "projectiles/dark_orb"};
+    for (int k = 1; k <= 6; ++k) {
+        std::string n = std::to_string(k);
+        for (std::string name :
+             {"tiles/world" + n, "bg/world" + n + "_far", "bg/world" + n + "_mid",
+              "bg/world" + n + "_near", "bosses/portrait" + n})
+            required.push_back(name);
+    }
+    for (int k = 1; k <= 3; ++k)
+        required.push_back("story/part1_" + std::to_string(k));
+    for (const char* name :
+         {"story/part2_1", "story/part3_1", "ui/title", "ui/menu_bg", "ui/level_frame",
+          "ui/world_icons", "ui/shop_damage", "ui/shop_hp", "ui/shop_blink_cooldown",
+          "ui/shop_ultimate_cooldown", "ui/shop_ultimate_damage", "ui/shop_crit_chance",
+          "ui/shop_crit_damage", "ui/app_icon"})
+        required.push_back(name);
+    for (const auto& name : required)
+        EXPECT_TRUE(fs::exists(artDir() / (name + ".png"))) << name;
+}
+
+TEST(CommittedArt, TheApplicationIconIsA512PixelSquare) {
+    std::string error;
+    Canvas icon = loadPng((fs::path(SB_CONTENT_DIR) / "icon.png").string(), error);
+    ASSERT_GT(icon.width(), 0) << error;
+    EXPECT_EQ(icon.width(), 512);
+    EXPECT_EQ(icon.height(), 512);
+    // Opaque all over: the platform cuts its own shape out of it.
+    EXPECT_EQ(icon.at(0, 0).a, 1.0f);
+    EXPECT_EQ(icon.at(511, 511).a, 1.0f);
+}
+
+// Every character's animations, as "<group>/<kind>_<animation>".
+TEST(CommittedArt, EveryCharacterHasItsAnimations) {
+    const std::vector<std::string> melee = {"idle", "walk", "attack", "hurt", "death"};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> kinds = {
+        {"enemies/skeleton", melee},
+        {"enemies/zombie", melee},
+        {"enemies/succubus", melee},
+        {"enemies/hound", melee},
+        {"enemies/archer", {"idle", "walk", "attack", "shoot", "hurt", "death"}},
+        {"enemies/monk",
+         {"idle", "walk", "attack", "cast", "teleport_out", "teleport_in", "hurt", "death"}},
+        {"enemies/imp", {"fly", "attack", "hurt", "death"}},
+        {"enemies/harpy", {"fly", "swoop", "shoot", "hurt", "death"}},
+        {"enemies/shaman", {"idle", "walk", "attack", "cast", "summon", "hurt", "death"}},
+        {"enemies/runner", {"idle", "run", "bite", "hurt", "death"}},
+        {"enemies/shieldman", {"idle", "walk", "attack", "block", "charge", "hurt", "death"}},
+        {"enemies/walking_trap", {"idle", "walk"}},
+        {"bosses/boss1", {"idle", "walk", "attack", "attack2", "hurt", "death"}},
+        {"bosses/boss2", {"idle", "walk", "attack", "cast", "hurt", "death"}},
+        {"bosses/boss3", {"idle", "walk", "attack", "attack2", "hurt", "death"}},
+        {"bosses/boss4", {"idle", "walk", "attack", "cast", "hurt", "death"}},
+        {"bosses/boss5", {"idle", "walk", "attack", "cast", "hurt", "death"}},
+        {"bosses/boss6",
+         {"idle", "attack1", "attack2", "attack3", "attack4", "fire", "meteor", "hurt", "death"}},
+    };
+    for (const auto& [kind, animations] : kinds)
+        for (const auto& animation : animations) {
+            std::string name = kind + "_" + animation;
+            EXPECT_TRUE(fs::exists(artDir() / (name + ".png"))) << name;
+        }
 }
 
 // Mean colour difference between two columns, weighted by alpha.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -113,6 +114,32 @@ TEST(PngIo, RoundTripKeepsStraightColourOfHalfTransparentPixels) {
     EXPECT_NEAR(a.a, 0.5f, 1.0f / 255);
     EXPECT_NEAR(b.b, 0.8f, 1.0f / 255);
     EXPECT_EQ(back.at(1, 0).a, 0.0f);
+}
+
+TEST(PngIo, FewerLevelsRoundEveryChannelOntoTheirGridAndKeepTheEnds) {
+    Canvas c(4, 1);
+    c.at(0, 0) = premultiply({0.51f, 0.0f, 1.0f, 1.0f});
+    c.at(1, 0) = premultiply({0.2f, 0.7f, 0.3f, 0.37f});
+    c.at(2, 0) = premultiply({1.0f, 1.0f, 1.0f, 0.004f});  // rounds to fully clear
+    std::string path = (std::filesystem::temp_directory_path() / "artgen_levels.png").string();
+    std::string error;
+    ASSERT_TRUE(savePng(c, path, error, 32)) << error;
+    Canvas back = loadPng(path, error);
+    std::filesystem::remove(path);
+    ASSERT_EQ(back.width(), 4) << error;
+    for (int x = 0; x < 2; ++x) {
+        Rgba p = back.colorAt(x, 0);
+        for (float v : {p.r, p.g, p.b, p.a}) {
+            long byte = std::lround(v * 255), step = std::lround(byte * 31 / 255.0);
+            EXPECT_EQ(byte, std::lround(step * 255 / 31.0)) << "pixel " << x << " value " << v;
+        }
+    }
+    Rgba first = back.colorAt(0, 0);
+    EXPECT_EQ(first.a, 1.0f);
+    EXPECT_EQ(first.g, 0.0f);
+    EXPECT_EQ(first.b, 1.0f);
+    EXPECT_EQ(std::lround(first.r * 255), std::lround(16 * 255 / 31.0));
+    EXPECT_EQ(back.at(2, 0).a, 0.0f);
 }
 
 TEST(PngIo, UnwritableOrMissingFilesAreReportedWithTheirPath) {

@@ -1,9 +1,11 @@
 // artgen: draws all of the game's pictures from code and writes them under content/art.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "artgen/contact_sheet.h"
+#include "artgen/png_io.h"
 #include "artgen/recipe.h"
 #include "artgen/sheet_renderer.h"
 
@@ -35,6 +37,34 @@ artgen::Canvas worldOneBackdrop(const std::vector<Recipe>& all, int threads) {
         if (rendered[i].error.empty())
             backdrop.draw(rendered[i].sheet, 0, 0);
     return backdrop;
+}
+
+// Each world's parallax layers stacked into one picture, half size, two worlds to a row.
+artgen::Canvas parallaxPage(const std::vector<RenderedSheet>& rendered) {
+    std::vector<artgen::Canvas> worlds;
+    for (int k = 1;; ++k) {
+        std::string prefix = "world" + std::to_string(k);
+        artgen::Canvas stack;
+        int found = 0;
+        for (const char* layer : {"_far", "_mid", "_near"})
+            for (const auto& s : rendered)
+                if (s.group == "bg" && s.name == prefix + layer && s.error.empty()) {
+                    if (found++ == 0)
+                        stack = artgen::Canvas(s.sheet.width(), s.sheet.height());
+                    stack.draw(s.sheet, 0, 0);
+                }
+        if (found == 0)
+            break;
+        worlds.push_back(std::move(stack));
+    }
+    if (worlds.empty())
+        return {};
+    int w = worlds[0].width() / 2, h = worlds[0].height() / 2;
+    artgen::Canvas page(2 * w + 18, static_cast<int>((worlds.size() + 1) / 2) * (h + 6) + 6);
+    page.clear({0.16f, 0.16f, 0.18f, 1});
+    for (size_t i = 0; i < worlds.size(); ++i)
+        page.drawScaled(worlds[i], 6.0f + (i % 2) * (w + 6), 6.0f + (i / 2) * (h + 6), 0.5f);
+    return page;
 }
 
 }  // namespace
@@ -91,11 +121,32 @@ int main(int argc, char** argv) {
             }
         }
         std::cout << "artgen: wrote " << written << " sheets to " << outDir << "\n";
+        // The application icon also goes beside the art folder, where the build picks it up.
+        for (const auto& sheet : rendered)
+            if (sheet.group == "ui" && sheet.name == "app_icon" && sheet.error.empty()) {
+                std::string icon =
+                    (std::filesystem::path(outDir).lexically_normal().parent_path() / "icon.png")
+                        .string();
+                std::string error;
+                if (!artgen::savePng(sheet.sheet, icon, error, 64)) {
+                    std::cerr << "artgen: " << error << "\n";
+                    ++faults;
+                } else {
+                    std::cout << "artgen: wrote " << icon << "\n";
+                }
+            }
     }
     if (!contactPath.empty()) {
         std::string error;
         auto files = artgen::writeContactSheets(contactPath, rendered,
                                                 worldOneBackdrop(all, threads), zoom, error);
+        artgen::Canvas parallax = parallaxPage(rendered);
+        if (parallax.width() > 0) {
+            std::filesystem::path p(contactPath);
+            std::string file = (p.parent_path() / (p.stem().string() + "_parallax.png")).string();
+            if (artgen::savePng(parallax, file, error))
+                files.push_back(file);
+        }
         for (const auto& f : files)
             std::cout << "artgen: contact " << f << "\n";
         if (!error.empty()) {

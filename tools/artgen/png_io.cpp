@@ -3,18 +3,23 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace artgen {
 namespace {
 
-uint8_t toByte(float v) {
-    return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f));
+uint8_t toByte(float v, int levels) {
+    if (levels >= 256)
+        return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f));
+    long step = std::lround(clamp01(v) * (levels - 1));
+    return static_cast<uint8_t>(std::lround(step * 255.0 / (levels - 1)));
 }
 
 }  // namespace
 
-bool savePng(const Canvas& canvas, const std::string& path, std::string& error) {
+bool savePng(const Canvas& canvas, const std::string& path, std::string& error, int levels) {
+    levels = std::clamp(levels, 2, 256);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32,
                                                           SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
@@ -26,11 +31,11 @@ bool savePng(const Canvas& canvas, const std::string& path, std::string& error) 
             static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
         for (int x = 0; x < canvas.width(); ++x) {
             Pixel p = canvas.at(x, y);
-            uint8_t alpha = toByte(p.a);
+            uint8_t alpha = toByte(p.a, levels);
             Rgba c = alpha == 0 ? Rgba{0, 0, 0, 0} : unpremultiply(p);
-            row[x * 4 + 0] = alpha == 0 ? 0 : toByte(c.r);
-            row[x * 4 + 1] = alpha == 0 ? 0 : toByte(c.g);
-            row[x * 4 + 2] = alpha == 0 ? 0 : toByte(c.b);
+            row[x * 4 + 0] = alpha == 0 ? 0 : toByte(c.r, levels);
+            row[x * 4 + 1] = alpha == 0 ? 0 : toByte(c.g, levels);
+            row[x * 4 + 2] = alpha == 0 ? 0 : toByte(c.b, levels);
             row[x * 4 + 3] = alpha;
         }
     }

@@ -6,9 +6,11 @@
 
 namespace artgen {
 
-// Writes the canvas as an 8-bit RGBA PNG (straight alpha). Returns false and fills `error`
-// when the file cannot be written.
-bool savePng(const Canvas& canvas, const std::string& path, std::string& error);
+// Writes the canvas as an 8-bit RGBA PNG (straight alpha). With fewer than 256 `levels` every
+// channel is rounded to that many evenly spaced values (0 and 255 kept exact), which costs
+// nothing visible on a phone and lets the file compress far better. Returns false and fills
+// `error` when the file cannot be written.
+bool savePng(const Canvas& canvas, const std::string& path, std::string& error, int levels = 256);
 
 // Reads a PNG into a canvas (for checks and contact sheets); empty canvas and `error` on fault.
 Canvas loadPng(const std::string& path, std::string& error);

@@ -20,6 +20,7 @@ struct Recipe {
     std::string group;
     std::string name;
     std::function<Artwork()> draw;
+    int levels = 0;  // levels per channel in the shipped PNG; 0 picks the group's default
 };
 
 // Draws `count` frames of one size by calling `drawFrame(canvas, index)`.
@@ -36,5 +37,32 @@ void addEffectRecipes(std::vector<Recipe>& out);
 void addTileRecipes(std::vector<Recipe>& out);
 void addBackgroundRecipes(std::vector<Recipe>& out);
 void addUiRecipes(std::vector<Recipe>& out);
+void addCatacombsBackgroundRecipes(std::vector<Recipe>& out);
+void addFrostBackgroundRecipes(std::vector<Recipe>& out);
+void addInfernalBackgroundRecipes(std::vector<Recipe>& out);
+void addThroneBackgroundRecipes(std::vector<Recipe>& out);
+void addStoryRecipes(std::vector<Recipe>& out);
+void addMenuArtRecipes(std::vector<Recipe>& out);
+void addSuccubusRecipes(std::vector<Recipe>& out);
+void addHoundRecipes(std::vector<Recipe>& out);
+void addArcherRecipes(std::vector<Recipe>& out);
+void addMonkRecipes(std::vector<Recipe>& out);
+void addImpRecipes(std::vector<Recipe>& out);
+void addHarpyRecipes(std::vector<Recipe>& out);
+void addShamanRecipes(std::vector<Recipe>& out);
+void addRunnerRecipes(std::vector<Recipe>& out);
+void addShieldmanRecipes(std::vector<Recipe>& out);
+void addWalkingTrapRecipes(std::vector<Recipe>& out);
+void addProjectileRecipes(std::vector<Recipe>& out);
+void addDestructibleRecipes(std::vector<Recipe>& out);
+void addSwitchRecipes(std::vector<Recipe>& out);
+void addBoss1Recipes(std::vector<Recipe>& out);
+void addBoss2Recipes(std::vector<Recipe>& out);
+void addBoss3Recipes(std::vector<Recipe>& out);
+void addBoss4Recipes(std::vector<Recipe>& out);
+void addBoss5Recipes(std::vector<Recipe>& out);
+void addBoss6Recipes(std::vector<Recipe>& out);
+void addPortraitRecipes(std::vector<Recipe>& out);
+void addBossEffectRecipes(std::vector<Recipe>& out);
 
 }  // namespace artgen

@@ -11,10 +11,17 @@
 namespace artgen {
 namespace {
 
+// Levels per channel of the shipped pictures (see savePng): sprites are small and busy, so 32
+// levels do not show; the big painted skies and scenes keep 64 so their gradients stay smooth.
+int shippedLevels(const std::string& group) {
+    return group == "bg" || group == "story" ? 64 : 32;
+}
+
 RenderedSheet renderOne(const Recipe& recipe) {
     RenderedSheet out;
     out.group = recipe.group;
     out.name = recipe.name;
+    out.levels = recipe.levels;
     Artwork art = recipe.draw();
     if (art.frames.empty()) {
         out.error = "drew no frames";
@@ -56,7 +63,8 @@ bool writeSheet(const std::string& outDir, const RenderedSheet& sheet, std::stri
         return false;
     }
     fs::path png = dir / (sheet.name + ".png");
-    if (!savePng(sheet.sheet, png.string(), error))
+    if (!savePng(sheet.sheet, png.string(), error,
+                 sheet.levels > 0 ? sheet.levels : shippedLevels(sheet.group)))
         return false;
     fs::path json = dir / (sheet.name + ".json");
     std::ofstream file(json, std::ios::binary);

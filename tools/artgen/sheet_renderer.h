@@ -16,6 +16,7 @@ struct RenderedSheet {
     std::vector<Canvas> frames;
     Canvas sheet;
     std::string error;  // empty when the recipe drew a valid sheet
+    int levels = 0;     // as the recipe asks; 0 for the group's default
 };
 
 // Draws the recipes on up to `threads` threads; results keep the recipes' order.

@@ -1,4 +1,7 @@
 // The hero: a dark ninja with a glowing cyan scarf and eyes and a katana.
+#include "artgen/recipes/hero.h"
+
+#include <algorithm>
 #include <cmath>
 
 #include "artgen/figure_style.h"
@@ -316,18 +319,27 @@ Canvas ghostStreaks(int w, int h, const Joints& j, float ghost, int frame) {
     return streaks;
 }
 
-void drawHero(Canvas& frame, const HeroFrame& f, int index) {
+// Draws the hero standing on `pivot`, `scale` times the size of the sheets.
+void drawHero(Canvas& frame, const HeroFrame& f, int index, Vec2 pivot, float scale) {
     Rig rig = heroRig();
-    Vec2 pivot{kPivotX, kPivotY};
     Joints j = solve(rig, f.pose, pivot);
     FigureStyle style;
     style.rim = rgb(0x7ff0ff, 0.95f);
     style.fill = rgb(0x8d7bff, 0.45f);
+    if (scale > 1) {
+        // Close up, the rim, outline and bloom grow a little with the figure.
+        float k = std::min(2.5f, 0.5f + 0.5f * scale);
+        style.rimWidth *= k;
+        style.fillWidth *= k;
+        style.outlineRadius *= k;
+        style.glowRadius = static_cast<int>(style.glowRadius * k);
+    }
 
     TransformScope scope(frame);
-    if (f.tilt != 0 || f.offset.x != 0 || f.offset.y != 0) {
+    if (f.tilt != 0 || f.offset.x != 0 || f.offset.y != 0 || scale != 1) {
         frame.concat(Affine::translation(pivot.x + f.offset.x, pivot.y + f.offset.y)
                          .compose(Affine::rotation(f.tilt))
+                         .compose(Affine::scaling(scale, scale))
                          .compose(Affine::translation(-pivot.x, -pivot.y)));
     }
     Canvas figure(frame.width(), frame.height());
@@ -850,11 +862,28 @@ Recipe heroSheet(const std::string& name, std::vector<HeroFrame> (*frames)()) {
     return {"hero", name, [frames] {
                 auto list = frames();
                 return drawFrames(kFrameW, kFrameH, static_cast<int>(list.size()), kPivotX, kPivotY,
-                                  [&](Canvas& c, int i) { drawHero(c, list[i], i); });
+                                  [&](Canvas& c, int i) {
+                                      drawHero(c, list[i], i, {kPivotX, kPivotY}, 1);
+                                  });
             }};
 }
 
 }  // namespace
+
+Pose heroStancePose() {
+    return stance();
+}
+Pose heroRunPose(float phase) {
+    return runPose(phase);
+}
+
+void drawHeroFigure(Canvas& c, const Pose& pose, Vec2 pivot, float scale, float tilt, float eyes) {
+    HeroFrame f;
+    f.pose = pose;
+    f.tilt = tilt;
+    f.eyes = eyes;
+    drawHero(c, f, 0, pivot, scale);
+}
 
 void addHeroRecipes(std::vector<Recipe>& out) {
     out.push_back(heroSheet("idle", idleFrames));

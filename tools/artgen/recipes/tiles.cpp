@@ -6,6 +6,7 @@
 #include "artgen/noise.h"
 #include "artgen/passes.h"
 #include "artgen/recipe.h"
+#include "artgen/recipes/creature.h"
 
 namespace artgen {
 namespace {
@@ -33,22 +34,59 @@ enum TileIndex {
     kTileCount
 };
 
+// Which world a tile set belongs to: it picks the surface, the decorations and the details
+// set into the soil.
+enum class TileTheme { Forest, Graveyard, Catacombs, Frost, Infernal, Throne };
+
 struct TilePalette {
     Rgba soil, soilDark, stone, grass, grassLight, root, wall, wallMortar, accent;
     uint32_t seed;
-    bool graveyard;
+    TileTheme theme;
+    Rgba plank;
 };
 
 TilePalette forestPalette() {
-    return {rgb(0x2b2333), rgb(0x1a1520), rgb(0x403d52), rgb(0x2c6b5c), rgb(0x57b394),
-            rgb(0x171219), rgb(0x3a3a4c), rgb(0x23222e), rgb(0x9b7bff), 11,
-            false};
+    return {rgb(0x2b2333),     rgb(0x1a1520), rgb(0x403d52), rgb(0x2c6b5c), rgb(0x57b394),
+            rgb(0x171219),     rgb(0x3a3a4c), rgb(0x23222e), rgb(0x9b7bff), 11,
+            TileTheme::Forest, rgb(0x4a3426)};
 }
 
 TilePalette graveyardPalette() {
-    return {rgb(0x2c2a2e), rgb(0x19181b), rgb(0x4a4a52), rgb(0x56633c), rgb(0x9aa86a),
-            rgb(0x141215), rgb(0x4b4b55), rgb(0x2a2a31), rgb(0x7fd0ff), 23,
-            true};
+    return {rgb(0x2c2a2e),        rgb(0x19181b), rgb(0x4a4a52), rgb(0x56633c), rgb(0x9aa86a),
+            rgb(0x141215),        rgb(0x4b4b55), rgb(0x2a2a31), rgb(0x7fd0ff), 23,
+            TileTheme::Graveyard, rgb(0x4a4a55)};
+}
+
+// Catacombs: packed earth full of bones under a crust of grave dust and pale moss.
+TilePalette catacombsPalette() {
+    return {rgb(0x2e2822),        rgb(0x1a1612), rgb(0x5a5244), rgb(0x5e6248), rgb(0x9a9c78),
+            rgb(0x8a8068),        rgb(0x4e4638), rgb(0x2a241e), rgb(0x9dff5a), 37,
+            TileTheme::Catacombs, rgb(0x4a4238)};
+}
+
+// Frozen peaks: blue-grey rock capped with snow.
+TilePalette frostPalette() {
+    return {rgb(0x2a3446),    rgb(0x18202e), rgb(0x4a5a72), rgb(0xc8dcf0), rgb(0xffffff),
+            rgb(0x6a8aa8),    rgb(0x5a7090), rgb(0x2e3a4e), rgb(0x8fe3ff), 41,
+            TileTheme::Frost, rgb(0x4a5060)};
+}
+
+// Infernal fortress: black basalt with lava glowing in its cracks, under a crust of ash.
+TilePalette infernalPalette() {
+    return {rgb(0x241a1a),       rgb(0x140e0e), rgb(0x3e3232), rgb(0x3a2a26), rgb(0xff7a2a),
+            rgb(0xff6a1a),       rgb(0x4a2a26), rgb(0x1e1212), rgb(0xff8a2e), 53,
+            TileTheme::Infernal, rgb(0x3a3236)};
+}
+
+// The demon's throne: obsidian veined with gold, crusted with blood-red crystals.
+TilePalette thronePalette() {
+    return {rgb(0x1e1626),     rgb(0x100a16), rgb(0x3a2a46), rgb(0x6a1a2a), rgb(0xff4a5a),
+            rgb(0xc8a04a),     rgb(0x2e2238), rgb(0x140e1a), rgb(0xff5a3a), 67,
+            TileTheme::Throne, rgb(0x2a1e30)};
+}
+
+bool glowingCracks(const TilePalette& pal) {
+    return pal.theme == TileTheme::Infernal || pal.theme == TileTheme::Throne;
 }
 
 constexpr float kTwoPi = 2 * kPi;
@@ -123,6 +161,41 @@ Canvas soilTexture(const TilePalette& pal, int variant) {
         lit.ellipse(p - Vec2{r * 0.3f, r * 0.4f}, r * 0.8f, r * 0.45f, 0);
         t.fill(lit, withAlpha(mix(pal.stone, rgb(0xffffff), 0.2f), 0.8f));
     }
+    if (pal.theme == TileTheme::Catacombs) {
+        // Bones buried in the earth instead of roots.
+        for (int k = 0; k < 2; ++k) {
+            Vec2 p{rng.uniform(14, 50), rng.uniform(26, 54)};
+            float a = rng.uniform(-0.6f, 0.6f);
+            Vec2 d{std::cos(a) * 7, std::sin(a) * 7};
+            Path b;
+            b.capsule(p - d, p + d, 1.6f);
+            b.circle(p - d, 2.4f);
+            b.circle(p + d, 2.4f);
+            t.fill(b, pal.root);
+        }
+        Path skull;
+        Vec2 sp{rng.uniform(16, 48), rng.uniform(30, 50)};
+        skull.circle(sp, 4.5f);
+        skull.rect(sp.x - 2.5f, sp.y + 2, 5, 3.5f);
+        t.fill(skull, pal.root);
+        Path eyes;
+        eyes.circle(sp + Vec2{-1.6f, 0}, 1.1f);
+        eyes.circle(sp + Vec2{1.6f, 0}, 1.1f);
+        t.fill(eyes, pal.soilDark);
+        return t;
+    }
+    if (glowingCracks(pal)) {
+        // Veins of lava (or gold) running through the rock; they wrap with the tile.
+        for (int y = 0; y < kTile; ++y)
+            for (int x = 0; x < kTile; ++x) {
+                float n = fbm(x / 12.0f, y / 12.0f, 2, pal.seed + 3, 5, 5);
+                float vein = 1 - std::fabs(n - 0.5f) * 32;
+                if (vein > 0)
+                    t.blendPixel(x, y, premultiply(withAlpha(pal.root, clamp01(vein) * 0.7f)),
+                                 Blend::Normal);
+            }
+        return t;
+    }
     // A root or two crossing the soil.
     for (int k = 0; k < 2; ++k) {
         float y = rng.uniform(24, 56);
@@ -141,6 +214,21 @@ void grassAlong(Canvas& c, const TilePalette& pal, const std::function<float(flo
     std::vector<Vec2> line;
     for (float x = x0; x <= x1 + 0.01f; x += 2)
         line.push_back({x, topAt(x)});
+    if (pal.theme == TileTheme::Frost) {
+        // A thick cap of snow with a bright upper edge and soft lumps.
+        Path snow;
+        snow.stroke(line, {10.0f});
+        for (float x = x0 + 4; x < x1 - 2; x += 9)
+            snow.circle({x, topAt(x) - 1.5f}, 3.5f + 1.5f * hashUnit(static_cast<int>(x), 2, seed));
+        c.fill(snow, pal.grass);
+        std::vector<Vec2> upper;
+        for (auto p : line)
+            upper.push_back(p - Vec2{0, 3.0f});
+        Path light;
+        light.stroke(upper, {2.6f});
+        c.fill(light, pal.grassLight);
+        return;
+    }
     Path band;
     band.stroke(line, {7.0f});
     c.fill(band, pal.grass);
@@ -150,6 +238,27 @@ void grassAlong(Canvas& c, const TilePalette& pal, const std::function<float(flo
         upper.push_back(p - Vec2{0, 1.8f});
     light.stroke(upper, {2.2f});
     c.fill(light, pal.grassLight);
+    if (pal.theme == TileTheme::Catacombs || pal.theme == TileTheme::Infernal) {
+        // Grave dust or ash: pebbles and flakes on the crust instead of blades.
+        Path grit;
+        for (float x = x0 + 3; x < x1 - 2; x += 5)
+            grit.circle({x, topAt(x) - 2 - 2 * hashUnit(static_cast<int>(x), 3, seed)},
+                        1.0f + 1.2f * hashUnit(static_cast<int>(x), 4, seed));
+        c.fill(grit, pal.theme == TileTheme::Catacombs ? pal.root : pal.grass);
+        return;
+    }
+    if (pal.theme == TileTheme::Throne) {
+        // Shards of red crystal jutting from the crust.
+        Path shards;
+        for (float x = x0 + 4; x < x1 - 3; x += 7) {
+            float h = 4 + 6 * hashUnit(static_cast<int>(x), 0, seed);
+            float lean = (hashUnit(static_cast<int>(x), 1, seed) - 0.5f) * 5;
+            float y = topAt(x);
+            shards.polygon({{x - 2.0f, y}, {x + lean, y - h}, {x + 2.0f, y}});
+        }
+        c.fill(shards, pal.grassLight);
+        return;
+    }
     // Blades, fixed by position so neighbouring tiles agree at the border.
     Path blades;
     for (float x = x0 + 2; x < x1 - 1; x += 3.0f) {
@@ -246,7 +355,7 @@ Canvas platformTile(const TilePalette& pal) {
     Canvas tile(kTile, kTile);
     Path plank;
     plank.rect(-1, 2, kTile + 2, 12);
-    tile.fill(plank, pal.graveyard ? rgb(0x4a4a55) : rgb(0x4a3426));
+    tile.fill(plank, pal.plank);
     Path grain;
     grain.rect(-1, 6, kTile + 2, 1);
     grain.rect(-1, 10, kTile + 2, 1);
@@ -266,9 +375,220 @@ Canvas platformTile(const TilePalette& pal) {
     return tile;
 }
 
+// Candles standing on the ground, their flames on the glow layer.
+void candles(Canvas& body, Canvas& glow, Rgba wax, Rgba flame, int count) {
+    for (int k = 0; k < count; ++k) {
+        float x = 14.0f + k * (36.0f / std::max(1, count - 1)), h = 10.0f + (k * 7 % 3) * 5;
+        Path c;
+        c.roundRect(x - 3, 64 - h, 6, h + 1, 1.5f);
+        c.circle({x + 2.5f, 64 - h + 2}, 1.4f);  // a drip
+        body.fill(c, wax);
+        Path f;
+        f.ellipse({x, 64 - h - 4}, 1.8f, 3.6f);
+        glow.fill(f, flame);
+    }
+}
+
+// Decorations of the later worlds.
+void themedDecor(const TilePalette& pal, TileIndex which, Canvas& body, Canvas& glow) {
+    if (which == kDecorPlants) {
+        switch (pal.theme) {
+            case TileTheme::Catacombs: {
+                candles(body, glow, rgb(0xb8ac90), rgb(0xffd27a), 3);
+                Path bones;
+                bones.capsule({8, 61}, {24, 58}, 1.8f);
+                bones.circle({8, 61}, 2.6f);
+                bones.circle({24, 58}, 2.6f);
+                bones.capsule({40, 62}, {56, 60}, 1.8f);
+                bones.circle({40, 62}, 2.6f);
+                bones.circle({56, 60}, 2.6f);
+                body.fill(bones, pal.root);
+                break;
+            }
+            case TileTheme::Frost: {
+                Path shrubs;
+                for (int k = 0; k < 7; ++k) {
+                    float x = 8.0f + k * 8;
+                    shrubs.stroke({{x, 64}, {x + (k % 2 ? 3.0f : -3.0f), 64 - 8.0f - (k * 5 % 7)}},
+                                  {2.0f, 0.6f});
+                }
+                body.fill(shrubs, rgb(0x3a4a5e));
+                Path ice;
+                ice.polygon({{26, 64}, {30, 44}, {34, 40}, {36, 64}});
+                ice.polygon({{34, 64}, {42, 50}, {44, 64}});
+                ice.polygon({{20, 64}, {22, 54}, {27, 64}});
+                body.fill(ice, pal.accent);
+                Path shine;
+                shine.polygon({{30, 46}, {33, 42}, {32, 60}});
+                glow.fill(shine, rgb(0xffffff, 0.7f));
+                break;
+            }
+            case TileTheme::Infernal: {
+                Path stalks;
+                for (int k = 0; k < 4; ++k) {
+                    float x = 12.0f + k * 13;
+                    stalks.stroke({{x, 64}, {x + 2, 56}, {x - 1, 48 - (k % 2) * 4.0f}},
+                                  {2.0f, 1.6f, 1.0f});
+                }
+                body.fill(stalks, rgb(0x2a1a18));
+                Path blooms;
+                for (int k = 0; k < 4; ++k)
+                    blooms.star({11.0f + k * 13, 48.0f - (k % 2) * 4}, 5, 4.5f, 1.8f, k * 20.0f);
+                glow.fill(blooms, pal.grassLight);
+                break;
+            }
+            default: {
+                candles(body, glow, rgb(0x2a1a22), rgb(0xff5a4a), 3);
+                Path skull;
+                skull.circle({32, 56}, 6);
+                skull.rect(29, 59, 6, 5);
+                body.fill(skull, rgb(0xc8bca0));
+                break;
+            }
+        }
+    } else if (which == kDecorLandmark) {
+        switch (pal.theme) {
+            case TileTheme::Catacombs: {
+                // A heap of skulls.
+                const Vec2 at[6] = {{20, 58}, {32, 58}, {44, 58}, {26, 48}, {38, 48}, {32, 38}};
+                for (Vec2 p : at) {
+                    Path sk;
+                    sk.circle(p, 6);
+                    sk.rect(p.x - 3, p.y + 3, 6, 4);
+                    body.fill(sk, pal.stone);
+                    Path eyes;
+                    eyes.circle(p + Vec2{-2.2f, 0}, 1.6f);
+                    eyes.circle(p + Vec2{2.2f, 0}, 1.6f);
+                    body.fill(eyes, pal.soilDark);
+                }
+                Path eye;
+                eye.circle({30, 38}, 1.2f);
+                eye.circle({34, 38}, 1.2f);
+                glow.fill(eye, pal.accent);
+                break;
+            }
+            case TileTheme::Frost: {
+                // A snow-capped boulder.
+                Path rock;
+                rock.polygon({{10, 64}, {14, 44}, {26, 34}, {40, 36}, {52, 46}, {56, 64}});
+                body.fill(rock, pal.stone);
+                Path cap;
+                cap.polygon({{14, 46}, {26, 34}, {40, 36}, {52, 46}, {44, 44}, {36, 48}, {26, 44}});
+                body.fill(cap, pal.grassLight);
+                break;
+            }
+            case TileTheme::Infernal: {
+                // An iron brazier with a fire in it.
+                Path bowl;
+                bowl.polygon({{18, 36}, {46, 36}, {40, 46}, {24, 46}});
+                bowl.rect(30, 46, 4, 14);
+                bowl.polygon({{22, 64}, {32, 58}, {42, 64}});
+                for (int k = 0; k < 3; ++k)
+                    bowl.polygon(
+                        {{20.0f + k * 12, 36}, {22.0f + k * 12, 30}, {24.0f + k * 12, 36}});
+                body.fill(bowl, rgb(0x2a2426));
+                drawFlame(glow, {32, 36}, 20, 24, pal.seed, rgb(0xff6a1a), rgb(0xffe0a0));
+                break;
+            }
+            default: {
+                // A horned obelisk of black stone with a burning rune.
+                Path stone;
+                stone.polygon({{22, 64}, {24, 20}, {32, 12}, {40, 20}, {42, 64}});
+                stone.add(horn({25, 22}, -150, 12, 3.0f, 60));
+                stone.add(horn({39, 22}, -30, 12, 3.0f, -60));
+                body.fill(stone, pal.wall);
+                Path rune;
+                rune.star({32, 36}, 5, 6, 2.4f, 0);
+                glow.fill(rune, pal.accent);
+                break;
+            }
+        }
+    } else {
+        switch (pal.theme) {
+            case TileTheme::Catacombs: {
+                // Cobwebs in the corner and a chain.
+                Path web;
+                for (int k = 0; k < 4; ++k)
+                    web.stroke({{0, 4.0f + k * 7}, {4.0f + k * 7, 0}}, {0.8f});
+                for (int k = 0; k < 4; ++k) {
+                    float a = radians(10 + k * 23.0f);
+                    web.stroke({{0, 0}, {std::cos(a) * 30, std::sin(a) * 30}}, {0.8f});
+                }
+                body.fill(web, rgb(0xd8d4c8, 0.8f));
+                Path chain;
+                for (int k = 0; k < 6; ++k) {
+                    chain.ellipse({44, 4.0f + k * 7}, k % 2 ? 1.6f : 3.0f, 4.0f);
+                    chain.ellipse({44, 4.0f + k * 7}, k % 2 ? 0.5f : 1.6f, 2.6f).asHole();
+                }
+                body.fill(chain, rgb(0x6a6460));
+                break;
+            }
+            case TileTheme::Frost: {
+                Path icicles;
+                for (int k = 0; k < 7; ++k) {
+                    float x = 5.0f + k * 9, len = 14.0f + (k * 11 % 18);
+                    icicles.polygon({{x - 3.5f, -1}, {x + 3.5f, -1}, {x + 0.5f, len}});
+                }
+                body.fill(icicles, rgb(0xb8e4ff));
+                Path shine;
+                for (int k = 0; k < 7; ++k)
+                    shine.stroke({{5.0f + k * 9 - 1, 1}, {5.0f + k * 9, 8}}, {1.0f});
+                glow.fill(shine, rgb(0xffffff, 0.8f));
+                break;
+            }
+            case TileTheme::Infernal: {
+                // Chains with hooks.
+                for (int c = 0; c < 2; ++c) {
+                    float x = 18.0f + c * 28, n = c ? 5.0f : 7.0f;
+                    Path chain;
+                    for (int k = 0; k < n; ++k) {
+                        chain.ellipse({x, 4.0f + k * 7}, k % 2 ? 1.6f : 3.0f, 4.0f);
+                        chain.ellipse({x, 4.0f + k * 7}, k % 2 ? 0.5f : 1.6f, 2.6f).asHole();
+                    }
+                    chain.stroke(
+                        {{x, 4 + n * 7}, {x, 8 + n * 7}, {x + 5, 12 + n * 7}, {x + 6, 6 + n * 7}},
+                        {2.2f, 2.0f, 1.6f, 0.6f});
+                    body.fill(chain, rgb(0x4a4042));
+                }
+                break;
+            }
+            default: {
+                // A tattered banner with the demon's sigil.
+                Path banner;
+                banner.polygon({{18, -1},
+                                {46, -1},
+                                {46, 40},
+                                {40, 34},
+                                {36, 44},
+                                {32, 36},
+                                {26, 46},
+                                {24, 36},
+                                {18, 42}});
+                body.fill(banner, rgb(0x5a0e1a));
+                Path rod;
+                rod.rect(14, 0, 36, 3);
+                body.fill(rod, pal.root);
+                Path sigil;
+                sigil.star({32, 18}, 5, 7, 3, 180);
+                glow.fill(sigil, rgb(0xc8a04a));
+                break;
+            }
+        }
+    }
+}
+
 Canvas decorTile(const TilePalette& pal, TileIndex which) {
     Canvas tile(kTile, kTile);
     Canvas body(kTile, kTile);
+    if (pal.theme != TileTheme::Forest && pal.theme != TileTheme::Graveyard) {
+        Canvas glow(kTile, kTile);
+        themedDecor(pal, which, body, glow);
+        body.draw(glow, 0, 0);
+        outline(body, 1.2f, rgb(0x07080c, 0.8f));
+        tile.draw(body, 0, 0);
+        addGlow(tile, glow, 4, 0.9f);
+        return tile;
+    }
     if (which == kDecorPlants) {
         Path tufts;
         for (int k = 0; k < 9; ++k) {
@@ -289,7 +609,7 @@ Canvas decorTile(const TilePalette& pal, TileIndex which) {
             body.fill(cap, pal.accent);
         }
     } else if (which == kDecorLandmark) {
-        if (pal.graveyard) {
+        if (pal.theme == TileTheme::Graveyard) {
             Path stone;
             stone.moveTo({16, 64})
                 .lineTo({16, 30})
@@ -380,6 +700,10 @@ Recipe tileSet(const std::string& name, TilePalette (*palette)()) {
 void addTileRecipes(std::vector<Recipe>& out) {
     out.push_back(tileSet("world1", forestPalette));
     out.push_back(tileSet("world2", graveyardPalette));
+    out.push_back(tileSet("world3", catacombsPalette));
+    out.push_back(tileSet("world4", frostPalette));
+    out.push_back(tileSet("world5", infernalPalette));
+    out.push_back(tileSet("world6", thronePalette));
 }
 
 }  // namespace artgen
