@@ -150,7 +150,8 @@ Path& Path::capsule(Vec2 a, Vec2 b, float r0, float r1) {
 Path& Path::stroke(const std::vector<Vec2>& points, const std::vector<float>& widths) {
     if (points.empty() || widths.empty())
         return *this;
-    auto widthAt = [&](size_t i) { return widths.size() == 1 ? widths[0] : widths[i]; };
+    // A width list shorter than the points holds its last width to the end of the stroke.
+    auto widthAt = [&](size_t i) { return widths[std::min(i, widths.size() - 1)]; };
     if (points.size() == 1)
         return circle(points[0], widthAt(0) / 2);
     for (size_t i = 0; i + 1 < points.size(); ++i)
