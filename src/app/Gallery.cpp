@@ -1,0 +1,179 @@
+#include "app/Gallery.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game/data/Settings.h"
+#include "game/data/SettingsLoader.h"
+#include "platform/Audio.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/ContentDir.h"
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SpriteLibrary.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+#include "platform/World.h"
+
+namespace sb {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> SheetNames() {
+    std::vector<std::string> names;
+    const fs::path root = SpriteLibrary::ArtDir();
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (it->path().extension() == ".json") {
+            fs::path relative = fs::relative(it->path(), root);
+            names.push_back(relative.replace_extension("").generic_string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+void Gallery::Read(Fields& fields) {
+    fields.GetRef("previousPage", previousPage_);
+    fields.GetRef("nextPage", nextPage_);
+    fields.GetRef("previousClip", previousClip_);
+    fields.GetRef("nextClip", nextClip_);
+    fields.GetRef("nextMusic", nextMusic_);
+    fields.GetRef("pageLabel", pageLabel_);
+    fields.GetRef("clipLabel", clipLabel_);
+    fields.Get("columns", columns);
+    fields.Get("rows", rows);
+    columns = std::max(1, columns);
+    rows = std::max(1, rows);
+}
+
+void Gallery::Start() {
+    sheets_ = SheetNames();
+    Settings settings;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    if (LoadSettings(ContentPath("settings.json"), settings, errors, warnings)) {
+        for (const Settings::ClipSlot& slot : Settings::ClipSlots()) {
+            clipNames_.push_back(slot.name);
+            clips_.push_back(settings.*slot.path);
+        }
+    }
+    for (const char* m : {"menu", "world1", "world2", "world3", "world4", "world5", "world6", "boss", "story"}) {
+        musics_.push_back(std::string("audio/music/") + m + ".ogg");
+    }
+    if (previousPage_) {
+        previousPage_->onClick = [this] { ShowPage(page - 1); };
+    }
+    if (nextPage_) {
+        nextPage_->onClick = [this] { ShowPage(page + 1); };
+    }
+    if (previousClip_) {
+        previousClip_->onClick = [this] { PlayClip(clip - 1); };
+    }
+    if (nextClip_) {
+        nextClip_->onClick = [this] { PlayClip(clip + 1); };
+    }
+    if (nextMusic_) {
+        nextMusic_->onClick = [this] {
+            music = (music + 1) % static_cast<int>(musics_.size());
+            world().audio().PlayMusic(musics_[static_cast<size_t>(music)], true);
+            if (clipLabel_) {
+                clipLabel_->text = "music: " + musics_[static_cast<size_t>(music)];
+            }
+        };
+    }
+    Layout();
+    ShowPage(0);
+}
+
+void Gallery::Layout() {
+    const Camera* camera = Camera::Main(world());
+    if (!camera) {
+        Log::Write("gallery: no camera");
+        return;
+    }
+    const Vec2 screen = world().screenSize;
+    const float top = 90.0f;
+    const float bottom = 150.0f;
+    const float cellW = screen.x / static_cast<float>(columns);
+    const float cellH = (screen.y - top - bottom) / static_cast<float>(rows);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            Cell cell;
+            cell.object = world().CreateObject("Cell", gameObject());
+            Vec2 centre{cellW * (static_cast<float>(c) + 0.5f), top + cellH * (static_cast<float>(r) + 0.5f)};
+            cell.object->SetPosition(camera->ScreenToWorld({centre.x, centre.y + cellH * 0.3f}));
+            cell.sprite = cell.object->AddComponent<SpriteRenderer>();
+            GameObject* label = world().CreateObject("Label", gameObject());
+            cell.label = label->AddComponent<Text>();
+            cell.label->fontSize = 16;
+            cell.label->size = {cellW - 8.0f, 22.0f};
+            cell.label->anchor = {0.0f, 0.0f};
+            cell.label->offset = {centre.x, centre.y + cellH * 0.42f};
+            cells_.push_back(cell);
+        }
+    }
+}
+
+int Gallery::Pages() const {
+    const int perPage = columns * rows;
+    return std::max(1, (static_cast<int>(sheets_.size()) + perPage - 1) / perPage);
+}
+
+void Gallery::ShowPage(int p) {
+    page = (p % Pages() + Pages()) % Pages();
+    const Camera* camera = Camera::Main(world());
+    const float pixelsPerUnit = camera ? camera->PixelsPerUnit() : 64.0f;
+    const Vec2 screen = world().screenSize;
+    const float cellW = screen.x / static_cast<float>(columns);
+    const float cellH = (screen.y - 240.0f) / static_cast<float>(rows);
+    for (size_t i = 0; i < cells_.size(); ++i) {
+        const size_t index = static_cast<size_t>(page * columns * rows) + i;
+        Cell& cell = cells_[i];
+        const SpriteSheet* sheet = index < sheets_.size() ? SpriteLibrary::Find(sheets_[index]) : nullptr;
+        cell.sprite->SetSprite(sheet, 0);
+        cell.label->text = index < sheets_.size() ? sheets_[index] : "";
+        if (sheet) {
+            // Big sheets (bosses, stories) shrink to their cell; small ones keep their size.
+            float fit = std::min({1.0f, 0.8f * cellW / (sheet->frameWidth * pixelsPerUnit / sheet->pixelsPerUnit),
+                                  0.8f * cellH / (sheet->frameHeight * pixelsPerUnit / sheet->pixelsPerUnit)});
+            cell.object->localScale = {fit, fit};
+        }
+    }
+    if (pageLabel_) {
+        pageLabel_->text = "page " + std::to_string(page + 1) + " / " + std::to_string(Pages()) + " — " +
+                           std::to_string(sheets_.size()) + " sheets";
+    }
+}
+
+void Gallery::PlayClip(int index) {
+    if (clips_.empty()) {
+        return;
+    }
+    const int count = static_cast<int>(clips_.size());
+    clip = (index % count + count) % count;
+    world().audio().PlayOneShot(clips_[static_cast<size_t>(clip)], 1.0f, 1.0f);
+    if (clipLabel_) {
+        clipLabel_->text = std::to_string(clip + 1) + "/" + std::to_string(count) + " " +
+                           clipNames_[static_cast<size_t>(clip)];
+    }
+}
+
+void Gallery::Update() {
+    // Every sheet plays its frames at 8 a second, whatever its length.
+    time_ += world().clock.UnscaledDeltaTime();
+    const int tick = static_cast<int>(time_ * 8.0f);
+    for (Cell& cell : cells_) {
+        if (cell.sprite->sheet && cell.sprite->sheet->frames > 1) {
+            cell.sprite->frame = tick % cell.sprite->sheet->frames;
+        }
+    }
+}
+
+}  // namespace sb
