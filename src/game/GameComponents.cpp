@@ -1,16 +1,31 @@
 #include "game/GameComponents.h"
 
+#include "game/ads/AdmobManager.h"
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataSaver.h"
 #include "game/data/LangManager.h"
-#include "game/ads/AdmobManager.h"
 #include "game/level/MainManager.h"
 #include "game/level/Singleton.h"
 #include "game/level/StoryManager.h"
+#include "game/player/CameraController.h"
+#include "game/player/CameraShake.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerDetector.h"
 #include "game/ui/UI_Manager.h"
+#include "game/world/BackToPoolTimer.h"
 #include "game/world/CheckPoint.h"
+#include "game/world/DamageCollider.h"
+#include "game/world/FinishLevelZone.h"
+#include "game/world/FrostZone.h"
+#include "game/world/HealCollider.h"
+#include "game/world/MovePlatform.h"
+#include "game/world/ObjectDestroyer.h"
+#include "game/world/PathMover.h"
+#include "game/world/PoolObject.h"
+#include "game/world/PoolSetup.h"
+#include "game/world/Potion.h"
+#include "game/world/ReturnToPool.h"
 #include "platform/ComponentRegistry.h"
 
 void RegisterGameComponents(sb::ComponentRegistry& r) {
@@ -24,5 +39,20 @@ void RegisterGameComponents(sb::ComponentRegistry& r) {
     r.Add<StoryManager>();
     r.Add<PlayerController>();
     r.Add<UI_Manager>();
+    r.Add<PlayerDetector>();
+    r.Add<CameraController>();
+    r.Add<CameraShake>();
     r.Add<CheckPoint>();
+    r.Add<FinishLevelZone>();
+    r.Add<DamageCollider>();
+    r.Add<HealCollider>();
+    r.Add<FrostZone>();
+    r.Add<Potion>();
+    r.Add<MovePlatform>();
+    r.Add<PathMover>();
+    r.Add<PoolSetup>();
+    r.Add<PoolObject>();
+    r.Add<ReturnToPool>();
+    r.Add<BackToPoolTimer>();
+    r.Add<ObjectDestroyer>();
 }
