@@ -100,6 +100,20 @@ TEST_F(HeroHealthTest, AFallDeathKeepsTheStateAndTheHurtboxAndRevivesIntoIdle) {
     EXPECT_EQ(Hero().state, State::idle);
 }
 
+// A fall cuts a blink short; the revived hero must not keep the blink's hold on its height.
+TEST_F(HeroHealthTest, ARevivalAfterAFallDuringABlinkLetsTheHeroFallAndJump) {
+    Controller().checkPoint[0]->EnableCheckpoint();
+    TapKey("E");
+    ASSERT_EQ(Hero().state, State::blink);
+    Hero().FallDeath();
+    EXPECT_FALSE(Hero().GetBody()->FreezeY());
+    EXPECT_FALSE(Hero().PS_blinkGroud->ActiveSelf());
+    ASSERT_TRUE(FramesUntil([&] { return Controller().state == MainManager::State::game; }, 150));
+    TapKey("W");
+    Frames(10);
+    EXPECT_GT(HeroAt().y, 3.5f);
+}
+
 // The shield potion: picked up and gone in one contact; then the spikes hurt nothing.
 TEST_F(HeroHealthTest, TheShieldPotionRefusesTheSpikes) {
     sb::GameObject* potion = Find("ShieldPotion");

@@ -223,13 +223,18 @@ sb::Routine PlayerController::DoBlinkCor() {
         gameObject()->SetPosition({gameObject()->Position().x + step, height});
         co_await sb::EndOfFrame{};
     }
+    EndBlinkHold();
+    SetVelocity({0.0f, 0.0f});
+    FinishAnimation();
+}
+
+// Lets go of the body's height and puts the trails out.
+void PlayerController::EndBlinkHold() {
     ShowTrail(PS_blinkGroud, false);
     ShowTrail(PS_blinkFly, false);
     if (rigidbod) {
         rigidbod->SetFreezeY(false);
     }
-    SetVelocity({0.0f, 0.0f});
-    FinishAnimation();
 }
 
 sb::Routine PlayerController::BlinkCooldown() {

@@ -183,6 +183,7 @@ private:
     void RunReleased();
     void JumpImpulse();
     void EndCombo();
+    void EndBlinkHold();
     void SetVelocity(sb::Vec2 v);
     sb::Vec2 Velocity() const;
     sb::GameObject* ChildAt(int index) const;

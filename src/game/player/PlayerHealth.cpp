@@ -230,6 +230,9 @@ void PlayerController::ResetPlayer() {
     hitArmSwitch.clear();
     hitCrypt.clear();
     hitCrystal.clear();
+    // A death stops the blink before it lets go of the body; left held, the revived hero
+    // could neither fall nor jump.
+    EndBlinkHold();
 }
 
 void PlayerController::Revive(sb::Vec2 pos) {
