@@ -114,6 +114,31 @@ TEST_F(HeroHealthTest, ARevivalAfterAFallDuringABlinkLetsTheHeroFallAndJump) {
     EXPECT_GT(HeroAt().y, 3.5f);
 }
 
+// The heal glow and the spikes act at once, then every interval, until the hero leaves.
+TEST_F(HeroHealthTest, ZonesActAtOnceThenPeriodicallyUntilTheHeroLeaves) {
+    struct Case {
+        const char* what;
+        float x;
+        float start;
+        float perTick;
+        float interval;
+    };
+    for (const Case& c :
+         {Case{"heal", 27.0f, 40.0f, 6.0f, 0.5f}, Case{"spikes", 31.0f, 100.0f, -12.0f, 0.7f}}) {
+        SCOPED_TRACE(c.what);
+        Hero().health = c.start;
+        PlaceHero({c.x, 3.0f});
+        Frames(2);
+        EXPECT_FLOAT_EQ(Hero().health, c.start + c.perTick);
+        Seconds(c.interval * 2.0f + 0.05f);
+        EXPECT_FLOAT_EQ(Hero().health, c.start + 3.0f * c.perTick);
+        PlaceHero({8.0f, 3.0f});
+        const float left = Hero().health;
+        Seconds(c.interval * 2.0f);
+        EXPECT_FLOAT_EQ(Hero().health, left);
+    }
+}
+
 // The shield potion: picked up and gone in one contact; then the spikes hurt nothing.
 TEST_F(HeroHealthTest, TheShieldPotionRefusesTheSpikes) {
     sb::GameObject* potion = Find("ShieldPotion");

@@ -6,7 +6,8 @@ class PlayerController;
 
 // Turns the contacts of one of the hero's sensors into calls on the hero, keyed by the tag of
 // what it touches. The hurtbox (the hero's body) reacts to potions, zones, fall zones, traps
-// and wall-slip surfaces; the hitbox keeps the attack's hit lists.
+// and wall-slip surfaces. The hitbox (the attack's reach) has nothing to list until there are
+// enemies, switches and crystals to hit.
 // Authored fields: "sensor" ("hitbox" or "hurtbox"; the component's `type`, named apart from
 // the content's own "type" key).
 class PlayerDetector : public sb::Component {
