@@ -9,7 +9,10 @@
 #include "game/level/MainManager.h"
 #include "game/level/Singleton.h"
 #include "game/level/StoryManager.h"
+#include "game/player/CameraController.h"
+#include "game/player/CameraShake.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerDetector.h"
 #include "game/ui/FinishLVL_Menu.h"
 #include "game/ui/MainMenu.h"
 #include "game/ui/PauseMenu.h"
@@ -21,7 +24,20 @@
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UpgradeItem.h"
 #include "game/ui/UpgradeMenu.h"
+#include "game/world/BackToPoolTimer.h"
 #include "game/world/CheckPoint.h"
+#include "game/world/DamageCollider.h"
+#include "game/world/FinishLevelZone.h"
+#include "game/world/FrostZone.h"
+#include "game/world/HealCollider.h"
+#include "game/world/MovePlatform.h"
+#include "game/world/ObjectDestroyer.h"
+#include "game/world/PathMover.h"
+#include "game/world/PoolObject.h"
+#include "game/world/PoolSetup.h"
+#include "game/world/Potion.h"
+#include "game/world/ReturnToPool.h"
+
 #include "platform/ComponentRegistry.h"
 
 void RegisterGameComponents(sb::ComponentRegistry& r) {
@@ -46,5 +62,20 @@ void RegisterGameComponents(sb::ComponentRegistry& r) {
     r.Add<SelectLVL_Menu>();
     r.Add<SelectLVL_Item>();
     r.Add<FinishLVL_Menu>();
+    r.Add<PlayerDetector>();
+    r.Add<CameraController>();
+    r.Add<CameraShake>();
     r.Add<CheckPoint>();
+    r.Add<FinishLevelZone>();
+    r.Add<DamageCollider>();
+    r.Add<HealCollider>();
+    r.Add<FrostZone>();
+    r.Add<Potion>();
+    r.Add<MovePlatform>();
+    r.Add<PathMover>();
+    r.Add<PoolSetup>();
+    r.Add<PoolObject>();
+    r.Add<ReturnToPool>();
+    r.Add<BackToPoolTimer>();
+    r.Add<ObjectDestroyer>();
 }

@@ -5,6 +5,7 @@
 #include "game/data/LangManager.h"
 #include "game/data/Settings.h"
 #include "game/data/SettingsLoader.h"
+#include "game/player/PlayerDataLoader.h"
 #include "platform/Files.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +33,13 @@ int CheckGameContent(const std::string& root, std::vector<std::string>& lines) {
             } else if (!fs::exists(fs::path(root) / clip)) {
                 fault("settings.json: " + std::string(slot.name) + ": no sound file " + clip);
             }
+        }
+    }
+    errors.clear();
+    PlayerData player;
+    if (!LoadPlayerData(fs::path(root) / "player.json", player, errors, warnings)) {
+        for (const std::string& e : errors) {
+            fault(e);
         }
     }
     for (const std::string& w : warnings) {

@@ -18,7 +18,9 @@ protected:
     PlayerController* Hero() { return PlayerController::instance; }
     MainManager* Controller() { return MainManager::instance; }
     sb::Vec2 HeroAt() { return Hero()->gameObject()->Position(); }
-    sb::Vec2 CheckPointAt(int i) { return Controller()->checkPoint[static_cast<size_t>(i)]->gameObject()->Position(); }
+    sb::Vec2 CheckPointAt(int i) {
+        return Controller()->checkPoint[static_cast<size_t>(i)]->gameObject()->Position();
+    }
     // Placed there; the body then settles onto the ground by its collision skin.
     bool Near(sb::Vec2 a, sb::Vec2 b) { return sb::Distance(a, b) < 0.05f; }
 };
@@ -88,8 +90,9 @@ TEST_F(LevelFlowTest, ReviveTimingsAfterAFallAndAfterDamage) {
         EXPECT_EQ(sb::Log::Count("Revive"), 0);
         Seconds(0.2f);
         EXPECT_EQ(sb::Log::Count("Revive"), 1);
-        EXPECT_TRUE(Near(HeroAt(), CheckPointAt(0))) << HeroAt().x << "," << HeroAt().y << " vs "
-                                                     << CheckPointAt(0).x << "," << CheckPointAt(0).y;
+        EXPECT_TRUE(Near(HeroAt(), CheckPointAt(0)))
+            << HeroAt().x << "," << HeroAt().y << " vs " << CheckPointAt(0).x << ","
+            << CheckPointAt(0).y;
         EXPECT_EQ(Controller()->state, MainManager::State::game);
         EXPECT_TRUE(MainManager::isInput);
     }

@@ -129,12 +129,13 @@ TEST(RevivePopup, AWatchedVideoRaisesTheHeroWhereItFell) {
     ShowRevive(s);
     s.RunSeconds(1.0f);  // the video loads
     const sb::Vec2 fell = PlayerController::instance->gameObject()->Position();
-    PlayerController::instance->isDead = true;
+    PlayerController::instance->Death();
+    s.RunSeconds(1.2f);  // the popup is up again after the death's second
     s.TapText("Воскреснуть");
     s.RunSeconds(s.world().ads().timing().rewardedSeconds + 0.5f);
     EXPECT_FALSE(s.Shown("RevivePopup"));
     EXPECT_TRUE(MainManager::isInput);
-    EXPECT_FALSE(PlayerController::instance->isDead);
+    EXPECT_NE(PlayerController::instance->state, PlayerController::State::death);
     EXPECT_EQ(PlayerController::instance->gameObject()->Position().x, fell.x);
     int spawns = 0;
     for (const sb::Audio::PlayedSound& p : s.world().audio().Played()) {

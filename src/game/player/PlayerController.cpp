@@ -1,23 +1,106 @@
+// The hero's life cycle and its state machine: admission, entry actions, the common end of
+// animations, the smoke puff and turning.
 #include "game/player/PlayerController.h"
 
-#include <algorithm>
+#include <cmath>
 
+#include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/level/MainManager.h"
+#include "game/player/PlayerDataLoader.h"
 #include "game/ui/UI_Manager.h"
+#include "game/world/PoolManager.h"
+#include "platform/Animator.h"
+#include "platform/ContentDir.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Physics.h"
+#include "platform/Rigidbody.h"
 #include "platform/StateHasher.h"
 #include "platform/World.h"
 
 PlayerController* PlayerController::instance = nullptr;
 
-void PlayerController::HashState(sb::StateHasher& hasher) const {
-    hasher.Add(health);
-    hasher.Add(isDead);
+namespace {
+
+void PlaySound(const std::string& clip, float volume, float randomize) {
+    if (AudioManager::instance) {
+        AudioManager::instance->PlayClip(clip, volume, randomize);
+    }
 }
 
-void PlayerController::Awake() { instance = this; }
+}  // namespace
+
+void PlayerController::Read(sb::Fields& fields) {
+    if (fields.Get("data", dataPath)) {
+        std::vector<std::string> errors;
+        std::vector<std::string> warnings;
+        if (!LoadPlayerData(sb::ContentPath(dataPath), data, errors, warnings)) {
+            for (const std::string& e : errors) {
+                fields.Error(e);
+            }
+        }
+        for (const std::string& w : warnings) {
+            fields.Warning(w);
+        }
+    }
+    fields.GetRef("groundCheck", groundCheck);
+    fields.Get("ground", groundLayers_);
+    fields.GetRef("PS_blinkGroud", PS_blinkGroud);
+    fields.GetRef("PS_blinkFly", PS_blinkFly);
+    fields.GetRefs("splashAnim", splashObjects_);
+    fields.GetRef("sparkAnim", sparkAnim);
+}
+
+void PlayerController::HashState(sb::StateHasher& hasher) const {
+    hasher.Add(static_cast<int>(state));
+    hasher.Add(health);
+    hasher.Add(jumpCount);
+    hasher.Add(runDirection);
+    hasher.Add(viewDirection);
+    hasher.Add(grounded);
+}
+
+void PlayerController::Awake() {
+    instance = this;
+    rigidbod = gameObject()->GetComponent<sb::Rigidbody>();
+    animator = gameObject()->GetComponent<sb::Animator>();
+    shotPoint = ChildAt(kShotPointChild);
+    ground = world().physics().LayerMask(groundLayers_);
+    for (size_t i = 0; i < splashAnim.size() && i < splashObjects_.size(); ++i) {
+        splashAnim[i] =
+            splashObjects_[i] ? splashObjects_[i]->GetComponent<sb::Animator>() : nullptr;
+    }
+
+    RegisterCall("FinishJump", [this] { FinishJump(); });
+    RegisterCall("StartFall", [this] { StartFall(); });
+    RegisterCall("SetRun", [this] { SetRun(); });
+    RegisterCall("FinishAnimation", [this] { FinishAnimation(); });
+    RegisterCall("FinishAttack1", [this] { FinishAttack1(); });
+    RegisterCall("FinishAttack2", [this] { FinishAttack2(); });
+    RegisterCall("FinishAttack3", [this] { FinishAttack3(); });
+    RegisterCall("FinishAttack2Air", [this] { FinishAttack2Air(); });
+    RegisterCall("FinishCombo", [this] { FinishCombo(); });
+    RegisterCall("DoAttackCor", [this] { DoAttackCor(); });
+    RegisterCall("Splash1", [this] { Splash1(); });
+    RegisterCall("Splash2", [this] { Splash2(); });
+    RegisterCall("Splash3", [this] { Splash3(); });
+    RegisterCall("SoundSplash1", [this] { SoundSplash1(); });
+    RegisterCall("SoundSplash2", [this] { SoundSplash2(); });
+    RegisterCall("SoundSplash3", [this] { SoundSplash3(); });
+    RegisterCall("SoundBlink", [this] { SoundBlink(); });
+    RegisterCall("SoundUlta", [this] { SoundUlta(); });
+
+    RegisterRoutine("DoPunchCor", [this] { return DoPunchCor(); });
+    RegisterRoutine("ShieldCor", [this] { return ShieldCor(nextEffectDuration_); });
+    RegisterRoutine("DoubleDamageCor", [this] { return DoubleDamageCor(nextEffectDuration_); });
+    RegisterRoutine("FrozenCor", [this] { return FrozenCor(nextEffectDuration_); });
+    RegisterRoutine("DoBlinkCor", [this] { return DoBlinkCor(); });
+    RegisterRoutine("DoAttackCor", [this] { return DoAttackRoutine(); });
+    RegisterRoutine("BlinkCooldown", [this] { return BlinkCooldown(); });
+    RegisterRoutine("UltimateCooldown", [this] { return UltimateCooldown(); });
+}
 
 void PlayerController::OnDestroy() {
     if (instance == this) {
@@ -25,69 +108,219 @@ void PlayerController::OnDestroy() {
     }
 }
 
-float PlayerController::MaxHealth() {
-    const int level = std::clamp(DataManager::data.lvl_hp, 0, 5);
-    return DataManager::setting.value_hp[static_cast<size_t>(level)];
-}
-
 void PlayerController::Start() {
     health = MaxHealth();
     if (UI_Manager::instance) {
         UI_Manager::instance->ResetHealthBar(health);
     }
+    SetHurtboxLayer("Hurtbox");
 }
 
-void PlayerController::ChangeHealth(float amount) {
-    if (isDead) {
+sb::GameObject* PlayerController::ChildAt(int index) const {
+    return index < gameObject()->ChildCount() ? gameObject()->Child(index) : nullptr;
+}
+
+void PlayerController::SetHurtboxLayer(const char* layer) {
+    if (sb::GameObject* hurtbox = ChildAt(kHurtboxChild)) {
+        hurtbox->layer = world().physics().LayerByName(layer);
+    }
+}
+
+void PlayerController::Trigger(const char* name) {
+    if (animator) {
+        animator->SetTrigger(name);
+    }
+}
+
+void PlayerController::SetAnimBool(const char* name, bool value) {
+    if (animator) {
+        animator->SetBool(name, value);
+    }
+}
+
+bool PlayerController::AnimBool(const char* name) const {
+    return animator && animator->GetBool(name);
+}
+
+bool PlayerController::OnMovingPlatform() const {
+    return gameObject()->Parent() != nullptr;
+}
+
+sb::Vec2 PlayerController::Velocity() const {
+    return rigidbod ? rigidbod->Velocity() : sb::Vec2{};
+}
+
+void PlayerController::SetVelocity(sb::Vec2 v) {
+    if (rigidbod) {
+        rigidbod->SetVelocity(v);
+    }
+}
+
+bool PlayerController::CanSwitchState(State target) const {
+    if (state == State::death && !isRevive) {
+        return false;
+    }
+    // A second jump re-enters the jump; any other repeat is refused.
+    if (target == state && target != State::jump) {
+        return false;
+    }
+    if (superAttacking) {
+        return false;
+    }
+    if (isFrozen && target != State::death) {
+        return false;
+    }
+    switch (target) {
+        case State::idle:
+            return grounded;
+        case State::run:
+            return grounded && !walled && !attacking;
+        case State::jump:
+            return (grounded || jumpCount <= 1) && !attacking;
+        case State::fly:
+            return state != State::jump && !attacking;
+        case State::slip:
+            return !grounded && state != State::idle && state != State::run && !attacking;
+        case State::blink:
+            return state != State::slip && !attacking;
+        case State::shuriken:
+            return !walled && !attacking;
+        case State::startAttack:
+        case State::attack1:
+        case State::attack2:
+        case State::attack3:
+        case State::death:
+        case State::frozen:
+            return true;
+    }
+    return false;
+}
+
+void PlayerController::SetState(State target) {
+    if (!CanSwitchState(target)) {
         return;
     }
-    health = std::min(health + amount, MaxHealth());
-    if (health > 0.0f) {
-        if (UI_Manager::instance) {
-            UI_Manager::instance->UpdateHealthBar(health, MaxHealth());
-        }
-        return;
+    prewState = state;
+    if (sparkAnim) {
+        sparkAnim->SetBool("spark", false);
     }
-    health = 0.0f;
-    if (UI_Manager::instance) {
-        UI_Manager::instance->UpdateHealthBar(health, MaxHealth());
-    }
-    Death();
+    // The entry runs while `state` still holds the state being left.
+    EnterState(target);
+    state = target;
 }
 
-void PlayerController::Death() {
-    StopAllRoutines();
-    ResetPlayer();
-    isDead = true;
-    if (MainManager::instance) {
-        MainManager::instance->Death(3.0f);
+void PlayerController::Landed() {
+    PlaySound(DataManager::setting.clip_playerGrounded, 1.0f, 0.0f);
+    PlaySmoke();
+}
+
+void PlayerController::EnterState(State target) {
+    const bool fromAir = state == State::jump || state == State::fly;
+    switch (target) {
+        case State::idle:
+            isRevive = false;
+            if (fromAir) {
+                Landed();
+            }
+            Trigger("idle");
+            break;
+        case State::run:
+            if (fromAir) {
+                Landed();
+            }
+            Trigger("run");
+            if (sparkAnim) {
+                sparkAnim->SetBool("spark", true);
+            }
+            break;
+        case State::jump:
+            if (jumpCount == 0 && state != State::jump && state != State::fly &&
+                state != State::slip) {
+                PlaySmoke();
+            }
+            attacking = false;
+            JumpImpulse();
+            Trigger("jump");
+            break;
+        case State::fly:
+            Trigger("fly");
+            break;
+        case State::slip:
+            jumpCount = 0;
+            Trigger("slip");
+            break;
+        case State::blink:
+            Trigger(grounded ? "blink" : "blinkFly");
+            StartRoutine("DoBlinkCor");
+            break;
+        case State::startAttack:
+            if (grounded) {
+                Trigger("startAttack");
+            } else {
+                SetAnimBool("startAttack_air", true);
+            }
+            break;
+        case State::attack1:
+            SetAnimBool(grounded ? "attack1" : "attack1_air", true);
+            break;
+        case State::attack2:
+            SetAnimBool(grounded ? "attack2" : "attack2_air", true);
+            break;
+        case State::attack3:
+            SetAnimBool("attack3", true);
+            break;
+        case State::shuriken:
+            MainManager::isInput = false;
+            superAttacking = true;
+            Trigger("superAttack");
+            break;
+        case State::death:
+            PlaySound(DataManager::setting.clip_deathGG, 1.0f, 0.0f);
+            attackCount = 0;
+            attacking = false;
+            // May itself switch to idle, run or fly first; the death still follows.
+            FinishAnimation();
+            Trigger("death");
+            break;
+        case State::frozen:
+            isFrozen = true;
+            Trigger("frozen");
+            break;
     }
 }
 
-void PlayerController::FallDeath() {
-    StopAllRoutines();
-    ResetPlayer();
-    isDead = true;
-    if (MainManager::instance) {
-        MainManager::instance->Death(1.0f);
-    }
-}
-
-void PlayerController::ResetPlayer() { gameObject()->localScale.x = std::abs(gameObject()->localScale.x); }
-
-void PlayerController::Revive(sb::Vec2 pos) {
-    sb::Log::Write("Revive");
-    isRevive = true;
-    ResetPlayer();
-    gameObject()->SetPosition(pos);
-    isDead = false;
-    health = MaxHealth();
-    if (UI_Manager::instance) {
-        UI_Manager::instance->ResetHealthBar(health);
-    }
-    if (MainManager::instance) {
-        MainManager::instance->SetState(MainManager::State::game);
-    }
-    isRevive = false;
+void PlayerController::FinishAnimation() {
     MainManager::isInput = true;
+    superAttacking = false;
+    if (!grounded) {
+        SetState(State::fly);
+    } else {
+        SetState(runDirection != 0 ? State::run : State::idle);
+    }
+}
+
+void PlayerController::PlaySmoke() {
+    // The hero's origin is at its feet, where the puff rises from.
+    if (sb::GameObject* smoke =
+            PoolManager::GetObject("SmokeEffect", gameObject()->Position(), 0.0f)) {
+        if (sb::Animator* puff = smoke->GetComponentInChildren<sb::Animator>()) {
+            puff->SetTrigger("smoke");
+        }
+    }
+}
+
+void PlayerController::FlipPlayer() {
+    if (isFrozen) {
+        return;
+    }
+    sb::Vec2& scale = gameObject()->localScale;
+    scale.x = std::abs(scale.x) * static_cast<float>(viewDirection);
+    // The blink trails point backwards.
+    const float turn = viewDirection <= 0 ? 180.0f : 0.0f;
+    for (sb::GameObject* trail : {PS_blinkFly, PS_blinkGroud}) {
+        if (sb::ParticleEffect* effect =
+                trail ? trail->GetComponent<sb::ParticleEffect>() : nullptr) {
+            effect->startRotationY = turn;
+        }
+    }
 }

@@ -5,10 +5,14 @@
 
 #include "game/data/DataManager.h"
 #include "game/level/MainManager.h"
+#include "game/player/PlayerController.h"
 #include "game/ui/NumberFormat.h"
+#include "platform/Button.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/World.h"
 
@@ -29,6 +33,13 @@ void UI_Manager::Read(sb::Fields& f) {
     f.GetRef("lvlText", lvlText);
     f.GetRef("shieldIcon", shieldIcon);
     f.GetRef("doubleDamageIcon", doubleDamageIcon);
+    f.GetRef("runLeftButton", runLeftButton);
+    f.GetRef("runRightButton", runRightButton);
+    f.GetRef("jumpButton", jumpButton);
+    f.GetRef("attackButton", attackButton);
+    f.GetRef("blinkButton", blinkButton);
+    f.GetRef("superButton", superButton);
+    f.GetRef("pauseButton", pauseButton);
 }
 
 void UI_Manager::Awake() {
@@ -36,6 +47,201 @@ void UI_Manager::Awake() {
     RegisterRoutine("HealthBarAnimation", [this] { return HealthBarAnimation(); });
     RegisterRoutine("ScreenFadeOutCor", [this] { return ScreenFadeOutCor(); });
     RegisterRoutine("ScreenFadeInCor", [this] { return ScreenFadeInCor(); });
+    RegisterRoutine("ReloadBlinkEffect", [this] {
+        const float cooldown = DataManager::setting.value_blinkCD[static_cast<size_t>(
+            std::clamp(DataManager::data.lvl_blinkCD, 0, 5))];
+        return ReloadEffect(blinkReload, cooldown, 20);
+    });
+    RegisterRoutine("ReloadUltimateEffect", [this] {
+        const float cooldown = DataManager::setting.value_ultaCD[static_cast<size_t>(
+            std::clamp(DataManager::data.lvl_ultimateCD, 0, 5))];
+        return ReloadEffect(ultimateReload, cooldown, 100);
+    });
+    BindButtons();
+}
+
+// Run buttons act while held: the press starts the run, letting go stops it.
+void UI_Manager::BindButtons() {
+    if (runRightButton) {
+        runRightButton->onPress = [this] { Button_RunRight(); };
+        runRightButton->onRelease = [this] { Button_StopRunRight(); };
+    }
+    if (runLeftButton) {
+        runLeftButton->onPress = [this] { Button_RunLeft(); };
+        runLeftButton->onRelease = [this] { Button_StopRunLeft(); };
+    }
+    if (jumpButton) {
+        jumpButton->onPress = [this] { Button_Jump(); };
+    }
+    if (attackButton) {
+        attackButton->onPress = [this] { Button_Attack(); };
+    }
+    if (blinkButton) {
+        blinkButton->onPress = [this] { Button_Blink(); };
+    }
+    if (superButton) {
+        superButton->onPress = [this] { Button_SuperAttack(); };
+    }
+    if (pauseButton) {
+        pauseButton->onClick = [this] { PauseGame(); };
+    }
+}
+
+void UI_Manager::Update() {
+    ReadKeys();
+}
+
+// The keyboard in the order the desktop build has always tested it, then a game controller.
+void UI_Manager::ReadKeys() {
+    const sb::Input& input = world().input();
+    if (input.GetKeyDown("D")) {
+        Button_RunRight();
+    }
+    if (input.GetKeyDown("A")) {
+        Button_RunLeft();
+    }
+    if (input.GetKeyUp("D")) {
+        Button_StopRunRight();
+    }
+    if (input.GetKeyUp("A")) {
+        Button_StopRunLeft();
+    }
+    if (input.GetKeyDown("W")) {
+        Button_Jump();
+    }
+    if (input.GetKeyDown("E")) {
+        Button_Blink();
+    }
+    if (input.GetKeyDown("Space")) {
+        Button_Attack();
+    }
+    if (input.GetKeyDown("Q")) {
+        Button_SuperAttack();
+    }
+    if (input.GetKeyDown("R") && MainManager::instance) {
+        MainManager::instance->RestartLevel();
+    }
+
+    if (input.GetKeyDown("PadRight")) {
+        Button_RunRight();
+    }
+    if (input.GetKeyDown("PadLeft")) {
+        Button_RunLeft();
+    }
+    if (input.GetKeyUp("PadRight")) {
+        Button_StopRunRight();
+    }
+    if (input.GetKeyUp("PadLeft")) {
+        Button_StopRunLeft();
+    }
+    if (input.GetKeyDown("PadA")) {
+        Button_Jump();
+    }
+    if (input.GetKeyDown("PadB")) {
+        Button_Blink();
+    }
+    if (input.GetKeyDown("PadX")) {
+        Button_Attack();
+    }
+    if (input.GetKeyDown("PadY")) {
+        Button_SuperAttack();
+    }
+    if (input.GetKeyDown("PadStart")) {
+        PauseGame();
+    }
+}
+
+void UI_Manager::Button_RunRight() {
+    if (MainManager::isInput && PlayerController::instance) {
+        PlayerController::instance->RunRight();
+    }
+}
+
+void UI_Manager::Button_StopRunRight() {
+    if (PlayerController::instance) {
+        PlayerController::instance->StopRunRight();
+    }
+}
+
+void UI_Manager::Button_RunLeft() {
+    if (MainManager::isInput && PlayerController::instance) {
+        PlayerController::instance->RunLeft();
+    }
+}
+
+void UI_Manager::Button_StopRunLeft() {
+    if (PlayerController::instance) {
+        PlayerController::instance->StopRunLeft();
+    }
+}
+
+void UI_Manager::Button_Jump() {
+    if (MainManager::isInput && PlayerController::instance) {
+        PlayerController::instance->Jump();
+    }
+}
+
+void UI_Manager::Button_Blink() {
+    if (MainManager::isInput && PlayerController::instance) {
+        PlayerController::instance->Blink();
+    }
+}
+
+void UI_Manager::Button_Attack() {
+    if (MainManager::isInput && PlayerController::instance) {
+        PlayerController::instance->Attack();
+    }
+}
+
+void UI_Manager::Button_SuperAttack() {
+    if (MainManager::isInput && PlayerController::instance) {
+        PlayerController::instance->SuperAttack();
+    }
+}
+
+// The level's state stays as it is; leaving the pause is the popup's business.
+void UI_Manager::PauseGame() {
+    if (!PausePopup) {
+        // Without a popup there would be no way back: nothing pauses.
+        sb::Log::Once("hud-no-pause-popup",
+                      "the HUD has no pause popup; the pause button does nothing");
+        return;
+    }
+    PausePopup->SetActive(true);
+    MainManager::isInput = false;
+    world().clock.timeScale = 0.0f;
+}
+
+void UI_Manager::ResetBlink() {
+    StopRoutine("ReloadBlinkEffect");
+    if (blinkReload) {
+        blinkReload->fill = 1.0f;
+    }
+}
+
+void UI_Manager::ResetUltimate() {
+    StopRoutine("ReloadUltimateEffect");
+    if (ultimateReload) {
+        ultimateReload->fill = 1.0f;
+    }
+}
+
+// The indicator fills stepwise over one cooldown, starting with one step shown.
+sb::Routine UI_Manager::ReloadEffect(sb::Image* indicator, float cooldown, int steps) {
+    if (indicator) {
+        indicator->fill = 0.0f;
+    }
+    float amount = 0.0f;
+    for (int i = 0; i < steps; ++i) {
+        amount += 1.0f / static_cast<float>(steps);
+        if (indicator) {
+            indicator->fill = amount;
+        }
+        co_await sb::WaitSeconds{cooldown / static_cast<float>(steps)};
+    }
+    if (indicator) {
+        indicator->fill = 1.0f;
+    }
 }
 
 void UI_Manager::OnDestroy() {

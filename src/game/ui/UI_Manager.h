@@ -5,20 +5,37 @@
 #include "platform/Component.h"
 
 namespace sb {
+class Button;
 class Image;
 class Text;
 }  // namespace sb
 
-// The HUD of a level: indicators over the level, the full-screen fade and the popups.
+// The HUD of a level: the touch controls, the indicators over the level, the full-screen fade
+// and the popups. The controls reach the hero only while the level's input gate is open, except
+// that letting go of a run control always stops the run. The keyboard and a game controller
+// drive the same handlers.
 // Authored fields: "PausePopup", "RevivePopup", "blinkReload", "ultimateReload", "healthBar",
 // "healthBarAnim", "healthText", "fadeSpeed", "fadePanel_image", "soulText",
-// "enemyMustKillText", "lvlText", "shieldIcon", "doubleDamageIcon" (ids of screen objects).
+// "enemyMustKillText", "lvlText", "shieldIcon", "doubleDamageIcon" (ids of screen objects);
+// the buttons "runLeftButton", "runRightButton", "jumpButton", "attackButton", "blinkButton",
+// "superButton", "pauseButton".
 class UI_Manager : public sb::Component {
 public:
     const char* TypeName() const override { return "UI_Manager"; }
     void Read(sb::Fields& fields) override;
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+
+    void Button_RunRight();
+    void Button_StopRunRight();
+    void Button_RunLeft();
+    void Button_StopRunLeft();
+    void Button_Jump();
+    void Button_Blink();
+    void Button_Attack();
+    void Button_SuperAttack();
+    void PauseGame();
 
     void UpdateHealthBar(float currHeath, float health);
     void ResetHealthBar(float health);
@@ -30,6 +47,8 @@ public:
     void ShowRevivePopup(bool show);
     void ScreenFadeOut();
     void ScreenFadeIn();
+    void ResetBlink();
+    void ResetUltimate();
 
     static UI_Manager* instance;
 
@@ -48,7 +67,18 @@ public:
     sb::GameObject* shieldIcon = nullptr;
     sb::GameObject* doubleDamageIcon = nullptr;
 
+    sb::Button* runLeftButton = nullptr;
+    sb::Button* runRightButton = nullptr;
+    sb::Button* jumpButton = nullptr;
+    sb::Button* attackButton = nullptr;
+    sb::Button* blinkButton = nullptr;
+    sb::Button* superButton = nullptr;
+    sb::Button* pauseButton = nullptr;
+
 private:
+    void BindButtons();
+    void ReadKeys();
+    sb::Routine ReloadEffect(sb::Image* indicator, float cooldown, int steps);
     sb::Routine HealthBarAnimation();
     sb::Routine ScreenFadeOutCor();
     sb::Routine ScreenFadeInCor();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+// One tuning record file being read: a JSON object keyed by field names. Each read names the
+// file and the key in its messages; a key that is never asked for is warned about by Finish().
+class TuningFile {
+public:
+    TuningFile(std::filesystem::path path, std::vector<std::string>& errors,
+               std::vector<std::string>& warnings);
+
+    // Reads and parses the file; false (reported) when it cannot be opened, is not JSON or is
+    // not an object.
+    bool Open();
+    // A required number that is not negative; `positive` refuses zero too.
+    void Number(const char* key, float& out, bool positive = false);
+    // A required colour {"r", "g", "b", "a"}, each 0..1.
+    void Colour(const char* key, sb::Color& out);
+    // Warns about every key nobody asked for; true when no read reported an error.
+    bool Finish();
+
+private:
+    const nlohmann::json* Field(const char* key);
+    bool ReadFloat(const nlohmann::json& value, const std::string& key, float& out);
+    void Error(const std::string& key, const std::string& message);
+
+    std::filesystem::path path_;
+    std::vector<std::string>& errors_;
+    std::vector<std::string>& warnings_;
+    nlohmann::json root_;
+    std::set<std::string> known_;
+    int errorCount_ = 0;
+};

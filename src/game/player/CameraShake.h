@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Component.h"
+
+// Lets an authored clip shake the level camera hard: the clip event "ShakeCamera".
+class CameraShake : public sb::Component {
+public:
+    const char* TypeName() const override { return "CameraShake"; }
+    void Awake() override;
+
+    void ShakeCamera();
+};

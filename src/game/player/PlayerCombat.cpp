@@ -1,0 +1,252 @@
+// The hero's combo presses and the ends of its hits, the lunge, the blink and the ultimate
+// press with their cooldowns, and the slash effects and sounds the clips call.
+#include <algorithm>
+#include <cmath>
+
+#include "game/data/AudioManager.h"
+#include "game/data/DataManager.h"
+#include "game/level/MainManager.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/UI_Manager.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Rigidbody.h"
+#include "platform/World.h"
+
+namespace {
+
+float TableValue(const Settings::ValueTable& table, int level) {
+    return table[static_cast<size_t>(std::clamp(level, 0, 5))];
+}
+
+void PlaySound(const std::string& clip) {
+    if (AudioManager::instance) {
+        AudioManager::instance->PlayClip(clip, 1.0f, 0.0f);
+    }
+}
+
+void ShowTrail(sb::GameObject* trail, bool on) {
+    if (!trail) {
+        return;
+    }
+    trail->SetActive(on);
+    if (sb::ParticleEffect* effect = trail->GetComponent<sb::ParticleEffect>()) {
+        if (on) {
+            effect->Play();
+        } else {
+            effect->Stop();
+        }
+    }
+}
+
+}  // namespace
+
+void PlayerController::Attack() {
+    if (superAttacking) {
+        return;
+    }
+    attackCount += 1;
+    if (animator) {
+        animator->speed = data.attackSpeed;
+    }
+    switch (attackCount) {
+        case 1:
+            SetState(attacking ? State::attack1 : State::startAttack);
+            attacking = true;
+            break;
+        case 2:
+            SetState(State::attack2);
+            if (!grounded) {
+                attackCount = 0;
+            }
+            break;
+        case 3:
+            SetState(State::attack3);
+            attackCount = 0;
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerController::EndCombo() {
+    attackCount = 0;
+    attacking = false;
+    FinishAnimation();
+}
+
+void PlayerController::FinishAttack1() {
+    if (animator) {
+        animator->speed = 1.0f;
+    }
+    SetAnimBool("attack1", false);
+    SetAnimBool("attack1_air", false);
+    // The opening air hit has no trigger to be used up: its flag ends with the hit, or every
+    // later jump would open with it again.
+    SetAnimBool("startAttack_air", false);
+    if (AnimBool("attack2") || AnimBool("attack2_air")) {
+        return;
+    }
+    EndCombo();
+}
+
+void PlayerController::FinishAttack2() {
+    if (animator) {
+        animator->speed = 1.0f;
+    }
+    SetAnimBool("attack2", false);
+    SetAnimBool("attack2_air", false);
+    if (grounded && AnimBool("attack3")) {
+        return;
+    }
+    SetAnimBool("attack3", false);
+    EndCombo();
+}
+
+void PlayerController::FinishAttack3() {
+    if (animator) {
+        animator->speed = 1.0f;
+    }
+    SetAnimBool("attack3", false);
+    if (AnimBool("attack1")) {
+        return;
+    }
+    EndCombo();
+}
+
+void PlayerController::FinishAttack2Air() {
+    if (animator) {
+        animator->speed = 1.0f;
+    }
+    SetAnimBool("attack2_air", false);
+    EndCombo();
+}
+
+void PlayerController::FinishCombo() {
+    EndCombo();
+}
+
+void PlayerController::DoAttackCor() {
+    StartRoutine("DoAttackCor");
+}
+
+// The forward lunge of a hit, set after the per-frame step that holds a grounded attacker.
+sb::Routine PlayerController::DoAttackRoutine() {
+    float elapsed = 0.0f;
+    const float direction = gameObject()->localScale.x < 0.0f ? -1.0f : 1.0f;
+    while (elapsed <= data.attackPunchDuration) {
+        elapsed += world().clock.DeltaTime();
+        sb::Vec2 v{data.attackPunchSpeed * direction, Velocity().y};
+        if (OnMovingPlatform()) {
+            v = v * kPlatformFactor;
+        }
+        SetVelocity(v);
+        co_await sb::EndOfFrame{};
+    }
+    SetVelocity({0.0f, 0.0f});
+}
+
+void PlayerController::Splash1() {
+    if (splashAnim[0]) {
+        splashAnim[0]->SetTrigger("splash_1");
+    }
+}
+
+void PlayerController::Splash2() {
+    if (splashAnim[1]) {
+        splashAnim[1]->SetTrigger("splash_2");
+    }
+}
+
+void PlayerController::Splash3() {
+    if (splashAnim[2]) {
+        splashAnim[2]->SetTrigger("splash_3");
+    }
+}
+
+void PlayerController::SoundSplash1() {
+    PlaySound(DataManager::setting.clip_swing1);
+}
+void PlayerController::SoundSplash2() {
+    PlaySound(DataManager::setting.clip_swing2);
+}
+void PlayerController::SoundSplash3() {
+    PlaySound(DataManager::setting.clip_swing3);
+}
+void PlayerController::SoundBlink() {
+    PlaySound(DataManager::setting.clip_blink);
+}
+void PlayerController::SoundUlta() {
+    PlaySound(DataManager::setting.clip_ulta);
+}
+
+// The cooldown and the HUD reload start even when the blink is refused: the blink is spent.
+void PlayerController::Blink() {
+    if (!canBlink || attacking) {
+        return;
+    }
+    SetState(State::blink);
+    StartRoutine("BlinkCooldown");
+    if (UI_Manager::instance) {
+        UI_Manager::instance->StartRoutine("ReloadBlinkEffect");
+    }
+}
+
+void PlayerController::SuperAttack() {
+    if (!canUltimate || attacking || walled) {
+        return;
+    }
+    SetState(State::shuriken);
+    StartRoutine("UltimateCooldown");
+    if (UI_Manager::instance) {
+        UI_Manager::instance->StartRoutine("ReloadUltimateEffect");
+    }
+}
+
+sb::Routine PlayerController::DoBlinkCor() {
+    MainManager::isInput = false;
+    float elapsed = 0.0f;
+    const float height = gameObject()->Position().y;
+    const float facing = gameObject()->localScale.x < 0.0f ? -1.0f : 1.0f;
+    float step = facing * data.blinkSpeed * world().clock.DeltaTime();
+    if (OnMovingPlatform()) {
+        step *= kPlatformFactor;
+    }
+    if (rigidbod) {
+        rigidbod->SetFreezeY(true);
+        rigidbod->SetFreezeRotation(true);
+    }
+    ShowTrail(grounded ? PS_blinkGroud : PS_blinkFly, true);
+    while (elapsed <= data.blinkDuration) {
+        elapsed += world().clock.DeltaTime();
+        gameObject()->SetPosition({gameObject()->Position().x + step, height});
+        co_await sb::EndOfFrame{};
+    }
+    EndBlinkHold();
+    SetVelocity({0.0f, 0.0f});
+    FinishAnimation();
+}
+
+// Lets go of the body's height and puts the trails out.
+void PlayerController::EndBlinkHold() {
+    ShowTrail(PS_blinkGroud, false);
+    ShowTrail(PS_blinkFly, false);
+    if (rigidbod) {
+        rigidbod->SetFreezeY(false);
+    }
+}
+
+sb::Routine PlayerController::BlinkCooldown() {
+    canBlink = false;
+    co_await sb::WaitSeconds{
+        TableValue(DataManager::setting.value_blinkCD, DataManager::data.lvl_blinkCD)};
+    canBlink = true;
+}
+
+sb::Routine PlayerController::UltimateCooldown() {
+    canUltimate = false;
+    co_await sb::WaitSeconds{
+        TableValue(DataManager::setting.value_ultaCD, DataManager::data.lvl_ultimateCD)};
+    canUltimate = true;
+}

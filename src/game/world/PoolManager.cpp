@@ -1,0 +1,72 @@
+#include "game/world/PoolManager.h"
+
+#include "game/world/ObjectPooling.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+
+std::vector<PoolManager::PoolPart> PoolManager::pools;
+std::vector<std::unique_ptr<ObjectPooling>> PoolManager::built;
+uint64_t PoolManager::objectsParent = 0;
+sb::World* PoolManager::world = nullptr;
+const void* PoolManager::owner = nullptr;
+
+void PoolManager::Initialize(const std::vector<PoolPart>& newPools, sb::World& w, const void* by) {
+    pools = newPools;
+    built.clear();
+    world = &w;
+    owner = by;
+    sb::GameObject* parent = w.CreateObject("Pool");
+    w.Wake(parent);
+    objectsParent = parent->id();
+    for (PoolPart& part : pools) {
+        part.ferula = nullptr;
+        if (part.templateName.empty()) {
+            continue;
+        }
+        built.push_back(std::make_unique<ObjectPooling>(w));
+        part.ferula = built.back().get();
+        part.ferula->Initialize(part.count, part.templateName, parent);
+    }
+}
+
+void PoolManager::Release(const void* by) {
+    if (by != owner) {
+        return;
+    }
+    pools.clear();
+    built.clear();
+    objectsParent = 0;
+    world = nullptr;
+    owner = nullptr;
+}
+
+sb::GameObject* PoolManager::ObjectsParent() {
+    return world ? world->FindById(objectsParent) : nullptr;
+}
+
+sb::GameObject* PoolManager::GetObject(std::string_view name, sb::Vec2 position, float rotation) {
+    if (!world) {
+        return nullptr;
+    }
+    for (const PoolPart& part : pools) {
+        if (part.name != name) {
+            continue;
+        }
+        if (!part.ferula) {
+            // An authoring slip, not a reason to stop the level: said once, then nothing.
+            sb::Log::Once("pool-no-template:" + part.name,
+                          "pool " + part.name + " has no template; nothing is handed out");
+            return nullptr;
+        }
+        sb::GameObject* copy = part.ferula->GetObject();
+        if (!copy) {
+            return nullptr;
+        }
+        copy->SetPosition(position);
+        copy->localRotation = rotation;
+        copy->SetActive(true);
+        return copy;
+    }
+    return nullptr;
+}

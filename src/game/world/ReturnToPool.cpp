@@ -1,0 +1,22 @@
+#include "game/world/ReturnToPool.h"
+
+#include "game/world/PoolObject.h"
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+
+void ReturnToPool::Read(sb::Fields& fields) {
+    fields.GetRef("pool", pool);
+}
+
+void ReturnToPool::Awake() {
+    if (!pool) {
+        pool = gameObject()->GetComponentInParent<PoolObject>();
+    }
+    RegisterCall("BackToPool", [this] { BackToPool(); });
+}
+
+void ReturnToPool::BackToPool() {
+    if (pool) {
+        pool->ReturnToPool();
+    }
+}
