@@ -185,6 +185,15 @@ TEST_F(LevelFlowTest, CompletingALevelRecordsItAndFadesToTheResults) {
     }
 }
 
+TEST_F(LevelFlowTest, TheDeveloperLevelsExitUnlocksNothing) {
+    ASSERT_TRUE(Load("Test"));
+    Seconds(1.0f);
+    DataManager::data.maxLVL = 2.0f;
+    Controller()->CompleteLVL();
+    EXPECT_EQ(DataManager::data.maxLVL, 2.0f);
+    EXPECT_EQ(DataManager::data.currCompletedLVL, world->SceneIndex());
+}
+
 TEST_F(LevelFlowTest, TheFinalBossWinLoadsTheClosingStoryAfterFiveSeconds) {
     ASSERT_TRUE(Load("BOSS 6"));
     Frames(2);

@@ -6,6 +6,7 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/CheckPoint.h"
+#include "platform/ContentSource.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -166,7 +167,10 @@ void MainManager::RestartLevel() {
 void MainManager::CompleteLVL() {
     const int index = world().SceneIndex();
     DataManager::data.currCompletedLVL = index;
-    if (DataManager::data.maxLVL < static_cast<float>(index)) {
+    // Only the levels are progress: the developer level after them must not unlock anything
+    // (the menu's play button would then load a scene past the last level).
+    const int lastLevel = world().content() ? world().content()->SceneIndex("BOSS 6") : index;
+    if (index <= lastLevel && DataManager::data.maxLVL < static_cast<float>(index)) {
         DataManager::data.maxLVL = static_cast<float>(index);
     }
     if (!DataManager::SaveData()) {
