@@ -377,7 +377,9 @@ TEST(LangStoryPages, EveryLineIsToldOnceWithAPictureAndASpeaker) {
     ASSERT_TRUE(doc.is_object()) << path;
     EXPECT_EQ(doc.size(), 3u) << path << " holds lists other than storyPage1..3";
 
-    const int pictures[] = {6, 4, 6};  // story/part<p>_1 .. part<p>_<n> are painted
+    // The painted pictures of each story part: story/<name>_1 .. story/<name>_<n>.
+    const char* names[] = {"opening", "throne", "ending"};
+    const int pictures[] = {6, 4, 6};
     std::vector<int> uses(kStoryLines, 0);
     int pictureOnly = 0;
     for (int part = 1; part <= 3; ++part) {
@@ -394,7 +396,7 @@ TEST(LangStoryPages, EveryLineIsToldOnceWithAPictureAndASpeaker) {
                 << where << " is not {background, name, textIndex}: " << page.dump();
 
             const std::string background = page["background"];
-            const std::string prefix = "story/part" + std::to_string(part) + "_";
+            const std::string prefix = std::string("story/") + names[part - 1] + "_";
             bool knownPicture = false;
             for (int k = 1; k <= pictures[part - 1]; ++k) {
                 knownPicture |= background == prefix + std::to_string(k);

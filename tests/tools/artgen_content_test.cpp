@@ -116,9 +116,9 @@ TEST(CommittedArt, TheSheetsTheGameLoadsByNameExist) {
             required.push_back(name);
     }
     for (int k = 1; k <= 3; ++k)
-        required.push_back("story/part1_" + std::to_string(k));
+        required.push_back("story/opening_" + std::to_string(k));
     for (const char* name :
-         {"story/part2_1", "story/part3_1", "ui/title", "ui/menu_bg", "ui/level_frame",
+         {"story/throne_1", "story/ending_1", "ui/title", "ui/menu_bg", "ui/level_frame",
           "ui/world_icons", "ui/shop_damage", "ui/shop_hp", "ui/shop_blink_cooldown",
           "ui/shop_ultimate_cooldown", "ui/shop_ultimate_damage", "ui/shop_crit_chance",
           "ui/shop_crit_damage", "ui/app_icon"})

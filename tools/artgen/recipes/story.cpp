@@ -694,22 +694,22 @@ Recipe scene(const std::string& name, void (*draw)(Canvas&)) {
 }  // namespace
 
 void addStoryRecipes(std::vector<Recipe>& out) {
-    out.push_back(scene("part1_1", part1Together));
-    out.push_back(scene("part1_2", part1DemonComes));
-    out.push_back(scene("part1_3", part1Taken));
-    out.push_back(scene("part1_4", part1Alone));
-    out.push_back(scene("part1_5", part1Resolve));
-    out.push_back(scene("part1_6", part1Road));
-    out.push_back(scene("part2_1", part2Throne));
-    out.push_back(scene("part2_2", part2Captive));
-    out.push_back(scene("part2_3", part2Rises));
-    out.push_back(scene("part2_4", part2FaceOff));
-    out.push_back(scene("part3_1", part3Strike));
-    out.push_back(scene("part3_2", part3DemonFalls));
-    out.push_back(scene("part3_3", part3Freed));
-    out.push_back(scene("part3_4", part3Reunion));
-    out.push_back(scene("part3_5", part3Dawn));
-    out.push_back(scene("part3_6", part3Home));
+    out.push_back(scene("opening_1", part1Together));
+    out.push_back(scene("opening_2", part1DemonComes));
+    out.push_back(scene("opening_3", part1Taken));
+    out.push_back(scene("opening_4", part1Alone));
+    out.push_back(scene("opening_5", part1Resolve));
+    out.push_back(scene("opening_6", part1Road));
+    out.push_back(scene("throne_1", part2Throne));
+    out.push_back(scene("throne_2", part2Captive));
+    out.push_back(scene("throne_3", part2Rises));
+    out.push_back(scene("throne_4", part2FaceOff));
+    out.push_back(scene("ending_1", part3Strike));
+    out.push_back(scene("ending_2", part3DemonFalls));
+    out.push_back(scene("ending_3", part3Freed));
+    out.push_back(scene("ending_4", part3Reunion));
+    out.push_back(scene("ending_5", part3Dawn));
+    out.push_back(scene("ending_6", part3Home));
     Recipe menu{"ui", "menu_bg", [] {
                     return drawFrames(kSW, kSH, 1, kSW / 2, kSH / 2,
                                       [](Canvas& c, int) { menuBackground(c); });
