@@ -11,6 +11,32 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/CheckPoint.h"
+// Enemies and world objects.
+#include "game/enemies/AI_melee.h"
+#include "game/enemies/CharacterEffect.h"
+#include "game/enemies/Detector.h"
+#include "game/enemies/EnemyController.h"
+#include "game/world/Activator.h"
+#include "game/world/ArmSwitch.h"
+#include "game/world/BackToPoolTimer.h"
+#include "game/world/DamageCollider.h"
+#include "game/world/DamageText.h"
+#include "game/world/EnemySpawner.h"
+#include "game/world/FinishLevelZone.h"
+#include "game/world/FrostZone.h"
+#include "game/world/HealCollider.h"
+#include "game/world/MovePlatform.h"
+#include "game/world/ObjectDestroyer.h"
+#include "game/world/PlatformPath.h"
+#include "game/world/Potion.h"
+#include "game/world/PotionSpawner.h"
+#include "game/world/ProjectileController.h"
+#include "game/world/ScrollingUVs_Layers.h"
+#include "game/world/Soul.h"
+#include "game/world/SoulSpawner.h"
+#include "game/world/StopPoint.h"
+#include "game/world/TrapSwitch.h"
+#include "game/world/TriggerSwitch.h"
 #include "platform/ComponentRegistry.h"
 
 void RegisterGameComponents(sb::ComponentRegistry& r) {
@@ -25,4 +51,30 @@ void RegisterGameComponents(sb::ComponentRegistry& r) {
     r.Add<PlayerController>();
     r.Add<UI_Manager>();
     r.Add<CheckPoint>();
+    // Enemies and world objects.
+    r.Add<AI_melee>();
+    r.Add<CharacterEffect>();
+    r.Add<Detector>();
+    r.Add<EnemyController>();
+    r.Add<Activator>();
+    r.Add<ArmSwitch>();
+    r.Add<BackToPoolTimer>();
+    r.Add<DamageCollider>();
+    r.Add<DamageText>();
+    r.Add<EnemySpawner>();
+    r.Add<FinishLevelZone>();
+    r.Add<FrostZone>();
+    r.Add<HealCollider>();
+    r.Add<MovePlatform>();
+    r.Add<ObjectDestroyer>();
+    r.Add<PlatformPath>();
+    r.Add<Potion>();
+    r.Add<PotionSpawner>();
+    r.Add<ProjectileController>();
+    r.Add<ScrollingUVs_Layers>();
+    r.Add<Soul>();
+    r.Add<SoulSpawner>();
+    r.Add<StopPoint>();
+    r.Add<TrapSwitch>();
+    r.Add<TriggerSwitch>();
 }

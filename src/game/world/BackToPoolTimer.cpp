@@ -1,0 +1,21 @@
+#include "game/world/BackToPoolTimer.h"
+
+#include "game/world/PoolAccess.h"
+#include "platform/Fields.h"
+
+void BackToPoolTimer::Read(sb::Fields& fields) {
+    fields.Get("time", time);
+}
+
+BackToPoolTimer::BackToPoolTimer() {
+    RegisterRoutine("BackCor", [this] { return BackCor(); });
+}
+
+void BackToPoolTimer::OnEnable() {
+    StartRoutine("BackCor");
+}
+
+sb::Routine BackToPoolTimer::BackCor() {
+    co_await sb::WaitSeconds{time};
+    ReturnToPool(gameObject());
+}

@@ -1,0 +1,53 @@
+#include "game/world/HealCollider.h"
+
+#include "game/data/AudioManager.h"
+#include "game/data/DataManager.h"
+#include "game/player/PlayerController.h"
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+
+HealCollider::HealCollider() {
+    RegisterRoutine("PeriodHealCor", [this] { return PeriodHealCor(); });
+}
+
+void HealCollider::Read(sb::Fields& fields) {
+    fields.Get("heal", heal);
+    fields.Get("isPeriod", isPeriod);
+    fields.Get("healInterval", healInterval);
+}
+
+void HealCollider::StartHeal(PlayerController* player) {
+    if (!player) {
+        return;
+    }
+    if (isPeriod) {
+        StopRoutine("PeriodHealCor");
+        player_ = player;
+        StartRoutine("PeriodHealCor");
+        return;
+    }
+    if (player->health == PlayerController::MaxHealth()) {
+        return;  // a pickup waits until the hero needs it
+    }
+    if (AudioManager::instance) {
+        AudioManager::instance->PlayClip(DataManager::setting.clip_potion, 1.0f, 0.0f);
+    }
+    player->ChangeHealth(heal);
+    if (sb::GameObject* pickup = gameObject()->Parent()) {
+        pickup->SetActive(false);
+    }
+}
+
+void HealCollider::FinishHeal() {
+    if (isPeriod) {
+        StopRoutine("PeriodHealCor");
+    }
+}
+
+sb::Routine HealCollider::PeriodHealCor() {
+    PlayerController* player = player_;
+    while (true) {
+        player->ChangeHealth(heal);
+        co_await sb::WaitSeconds{healInterval};
+    }
+}
