@@ -1,10 +1,10 @@
 #include "game/GameComponents.h"
 
+#include "game/ads/AdmobManager.h"
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataSaver.h"
 #include "game/data/LangManager.h"
-#include "game/ads/AdmobManager.h"
 #include "game/level/MainManager.h"
 #include "game/level/Singleton.h"
 #include "game/level/StoryManager.h"
@@ -37,6 +37,7 @@
 #include "game/world/StopPoint.h"
 #include "game/world/TrapSwitch.h"
 #include "game/world/TriggerSwitch.h"
+#include "game/world/ZoneArea.h"
 #include "platform/ComponentRegistry.h"
 
 void RegisterGameComponents(sb::ComponentRegistry& r) {
@@ -77,4 +78,5 @@ void RegisterGameComponents(sb::ComponentRegistry& r) {
     r.Add<StopPoint>();
     r.Add<TrapSwitch>();
     r.Add<TriggerSwitch>();
+    r.Add<ZoneArea>();
 }

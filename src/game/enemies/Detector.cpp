@@ -34,7 +34,7 @@ void ReadEnum(sb::Fields& fields, const char* key, const char* const (&names)[N]
 }  // namespace
 
 void Detector::Read(sb::Fields& fields) {
-    ReadEnum(fields, "type", kTypeNames, type);
+    ReadEnum(fields, "detectorType", kTypeNames, type);
     ReadEnum(fields, "colliderType", kColliderTypeNames, colliderType);
     fields.Get("canHitPlayer", canHitPlayer);
     fields.Get("canHitMob", canHitMob);

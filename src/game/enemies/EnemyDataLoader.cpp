@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -111,13 +112,15 @@ bool ReadNumber(const json& value, const std::string& key, float& out, Report& r
 }
 
 void CheckSign(float value, Sign sign, const std::string& key, Report& report) {
-    const std::string shown = json(value).dump();
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", static_cast<double>(value));
     if (sign == Sign::positive && !(value > 0)) {
-        report.Error(key, "expected a number above 0, found " + shown);
+        report.Error(key, std::string("expected a number above 0, found ") + shown);
     } else if (sign == Sign::notNegative && value < 0) {
-        report.Error(key, "expected 0 or more, found " + shown);
+        report.Error(key, std::string("expected 0 or more, found ") + shown);
     } else if (sign == Sign::notPositive && value > 0) {
-        report.Error(key, "a health change of the hero must be 0 or negative, found " + shown);
+        report.Error(
+            key, std::string("a health change of the hero must be 0 or negative, found ") + shown);
     }
 }
 

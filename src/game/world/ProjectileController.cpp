@@ -36,7 +36,7 @@ sb::Vec2 MoveTowards(sb::Vec2 from, sb::Vec2 to, float maxStep) {
 
 void ProjectileController::Read(sb::Fields& fields) {
     std::string kind;
-    if (fields.Get("type", kind)) {
+    if (fields.Get("projectileType", kind)) {
         if (kind == "enemyProjectile") {
             type = Type::enemyProjectile;
         } else if (kind == "playerProjectile") {

@@ -9,8 +9,9 @@
 // that sets its speed, direction and damage; back in the pool when it hits ground or a wall,
 // its target (unless it pierces), leaves the view (the hero's shots), or spends its damage.
 // Damage to the hero is the hero's hurt box's business; damage to enemies is dealt here.
-// Authored fields: "type" (enemyProjectile, playerProjectile), "homing", "explosionOnDestroy",
-// "damage", "speed", "direction" [x, y], "isExpendable", "particlesExplosion" (ids).
+// Authored fields: "projectileType" (enemyProjectile, playerProjectile), "homing",
+// "explosionOnDestroy", "damage", "speed", "direction" [x, y], "isExpendable", "particlesExplosion"
+// (ids).
 class ProjectileController : public sb::Component {
 public:
     enum class Type { enemyProjectile = 0, playerProjectile = 1 };

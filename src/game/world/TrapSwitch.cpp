@@ -9,7 +9,7 @@
 
 void TrapSwitch::Read(sb::Fields& fields) {
     std::string kind;
-    if (fields.Get("type", kind)) {
+    if (fields.Get("trapType", kind)) {
         if (kind == "corridorSaw") {
             type = Type::corridorSaw;
         } else if (kind == "other") {
@@ -21,7 +21,14 @@ void TrapSwitch::Read(sb::Fields& fields) {
     fields.GetRef("switcher", switcher);
     fields.Get("angleToSwitch", angleToSwitch);
     fields.GetRef("sawAnim", sawAnim);
-    fields.GetRefs("damageZone", damageZone);
+    // A level map's object property names one object; a list names several.
+    const nlohmann::json* zones = fields.Raw("damageZone");
+    if (zones && zones->is_string()) {
+        damageZone.assign(1, nullptr);
+        fields.GetRef("damageZone", damageZone[0]);
+    } else {
+        fields.GetRefs("damageZone", damageZone);
+    }
 }
 
 void TrapSwitch::HashState(sb::StateHasher& hasher) const {

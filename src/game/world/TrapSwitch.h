@@ -10,7 +10,7 @@ class Animator;
 
 // A lever the hero's hit throws once. A corridor saw's lever turns, stops the saw and removes
 // its damage zones; either kind of switch is spent by the first hit.
-// Authored fields: "type" (corridorSaw, other), "switcher" (id of the lever), "angleToSwitch",
+// Authored fields: "trapType" (corridorSaw, other), "switcher" (id of the lever), "angleToSwitch",
 // "sawAnim" (id of the saw's animated object), "damageZone" (ids).
 class TrapSwitch : public sb::Component {
 public:
