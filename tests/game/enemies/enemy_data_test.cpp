@@ -13,7 +13,9 @@ namespace {
 class EnemyDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "sb_enemy_data";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir =
+            std::filesystem::temp_directory_path() / (std::string("sb_enemy_data_") + info->name());
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
