@@ -82,7 +82,16 @@ void AI_melee::Awake() {
 }
 
 void AI_melee::Start() {
+    started_ = true;
     SetState(State::patrol);
+    // The sensors may have met the hero in the physics step before this first frame; what
+    // they told then counts from now on.
+    if (isDetectRange) {
+        SetState(State::follow);
+    }
+    if (playerToHit) {
+        SetState(State::attack);
+    }
 }
 
 void AI_melee::Update() {
@@ -190,6 +199,9 @@ void AI_melee::DeathEntry() {
 
 void AI_melee::SetDetectRange(bool detect) {
     isDetectRange = detect;
+    if (!started_) {
+        return;
+    }
     if (detect) {
         SetState(State::follow);
     } else if (state != State::returnToPatrol) {
@@ -200,7 +212,7 @@ void AI_melee::SetDetectRange(bool detect) {
 
 void AI_melee::SetAttackRange(PlayerController* playerController) {
     playerToHit = playerController;
-    if (playerController) {
+    if (playerController && started_) {
         SetState(State::attack);
     }
 }

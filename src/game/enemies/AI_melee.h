@@ -84,4 +84,5 @@ private:
     sb::Routine TurnAround();
 
     std::string dataPath_;
+    bool started_ = false;
 };

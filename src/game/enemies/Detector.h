@@ -8,9 +8,9 @@ class ProjectileController;
 // A sensor child of an enemy: its trigger collider notices the hero (detect box), reaches it
 // (hit box), or takes the hero's hits (hurt box, tagged "enemy_hurtbox"). It decides nothing and
 // forwards everything to the brain of `type` on its parent, looked up at each call.
-// Authored fields: "detectorType" (melee, range, shieldman, monk, imp, shaman, runner, harpy, boss1,
-// boss2, boss3, boss5, boss_main), "colliderType" (detectbox, hitbox, hurtbox), "canHitPlayer",
-// "canHitMob".
+// Authored fields: "detectorType" (melee, range, shieldman, monk, imp, shaman, runner, harpy,
+// boss1, boss2, boss3, boss5, boss_main), "colliderType" (detectbox, hitbox, hurtbox),
+// "canHitPlayer", "canHitMob".
 class Detector : public sb::Component {
 public:
     enum class Type {

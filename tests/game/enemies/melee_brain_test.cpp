@@ -132,6 +132,17 @@ TEST_F(MeleeBrainTest, AHeroThatLeavesBeforeTheStrikeFrameIsNotHurtAndIsFollowed
     EXPECT_EQ(e.body->moveDirection, -1.0f);
 }
 
+TEST_F(MeleeBrainTest, AnEnemyThatAppearsWithTheHeroInSightComesForIt) {
+    PlaceHero(0.0f);
+    Seconds(0.5f);
+    // Its sensors meet the hero in the physics step before its first frame.
+    Enemy e = Spawn("skeleton", 2.5f, -1.0f);
+    Frames(2);
+    EXPECT_TRUE(e.brain->isDetectRange);
+    EXPECT_EQ(e.brain->state, AI_melee::State::follow);
+    EXPECT_EQ(e.body->moveDirection, -1.0f);
+}
+
 TEST_F(MeleeBrainTest, StrayingPastABorderSendsItHomeButNotInTheMiddleOfAnAttack) {
     Enemy e = Spawn("skeleton", 10.0f, -1.0f);
     Frames(1);
