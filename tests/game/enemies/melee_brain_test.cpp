@@ -183,6 +183,43 @@ TEST_F(MeleeBrainTest, WhileTheLevelIsLostTheSensorsAreSilentAndAnEndingAttackGo
     EXPECT_EQ(e.brain->state, AI_melee::State::returnToPatrol);
 }
 
+TEST_F(MeleeBrainTest, SensorsPassOnlyTheHerosHurtBoxAndOnlyToTheirOwnKindOfBrain) {
+    Enemy e = Spawn("skeleton", 20.0f);
+    Frames(1);
+    Detector* detect = nullptr;
+    Detector* hit = nullptr;
+    for (const auto& child : e.object->Children()) {
+        Detector* d = child->GetComponent<Detector>();
+        if (d && d->colliderType == Detector::ColliderType::detectbox) {
+            detect = d;
+        } else if (d && d->colliderType == Detector::ColliderType::hitbox) {
+            hit = d;
+        }
+    }
+    ASSERT_TRUE(detect && hit);
+    sb::Contact ground;
+    ground.otherTag = "Ground";
+    detect->OnTriggerEnter(ground);
+    hit->OnTriggerEnter(ground);
+    sb::Contact hero;
+    hero.other = HeroHurtbox();
+    hero.otherTag = "player_hurtbox";
+    e.hurtbox->OnTriggerEnter(hero);
+    EXPECT_FALSE(e.brain->isDetectRange);
+    EXPECT_EQ(e.brain->playerToHit, nullptr);
+    EXPECT_EQ(e.brain->state, AI_melee::State::patrol);
+
+    // A sensor authored for another kind of brain reaches nothing, and says so once.
+    detect->type = Detector::Type::harpy;
+    detect->OnTriggerEnter(hero);
+    detect->OnTriggerExit(hero);
+    EXPECT_FALSE(e.brain->isDetectRange);
+    EXPECT_EQ(sb::Log::Count("Detector on Skeleton: no harpy brain on its parent"), 1);
+    detect->type = Detector::Type::melee;
+    detect->OnTriggerEnter(hero);
+    EXPECT_EQ(e.brain->state, AI_melee::State::follow);
+}
+
 TEST_F(MeleeBrainTest, AStrongAttackShakesTheCameraWhetherOrNotTheHeroIsInReach) {
     Enemy e = Spawn("zombie", 20.0f, -1.0f);
     ASSERT_TRUE(e.brain->data->shakeCameraOnAttack);
