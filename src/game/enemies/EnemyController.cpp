@@ -10,6 +10,7 @@
 #include "game/ui/NumberFormat.h"
 #include "game/world/DamageText.h"
 #include "game/world/FinishLevelZone.h"
+#include "game/world/GameLayers.h"
 #include "game/world/HeroSeams.h"
 #include "game/world/PoolAccess.h"
 #include "platform/Animator.h"
@@ -17,7 +18,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
-#include "platform/Physics.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/StateHasher.h"
 #include "platform/Text.h"
@@ -32,13 +32,6 @@ const sb::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const sb::Color kHitTint{1.0f, 0.0f, 0.0f, 0.8f};
 const sb::Color kBlockBlue{0.3f, 0.55f, 1.0f, 1.0f};
 const sb::Color kCritRed{1.0f, 0.15f, 0.1f, 1.0f};
-
-// Enemy bodies stand on the ground but pass through the hero and through one another.
-void KeepEnemyBodiesApart(sb::Physics& physics) {
-    const int enemy = physics.LayerByName("Enemy");
-    physics.SetLayersCollide(enemy, enemy, false);
-    physics.SetLayersCollide(enemy, physics.LayerByName("Default"), false);
-}
 
 }  // namespace
 
@@ -79,7 +72,7 @@ void EnemyController::Awake() {
     animator = gameObject()->GetComponent<sb::Animator>();
     rend = gameObject()->GetComponent<sb::SpriteRenderer>();
     player = world().FindWithTag("Player");
-    KeepEnemyBodiesApart(world().physics());
+    game_layers::Apply(world().physics());
 }
 
 void EnemyController::Start() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/enemies/Detector.h"
+#include "game/world/GameLayers.h"
 #include "game/world/PoolAccess.h"
 #include "platform/Camera.h"
 #include "platform/CircleCollider.h"
@@ -68,6 +69,10 @@ void ProjectileController::OnEnable() {
     if (!move) {
         ShowExploded(false);
     }
+}
+
+void ProjectileController::Awake() {
+    game_layers::Apply(world().physics());
 }
 
 void ProjectileController::Start() {

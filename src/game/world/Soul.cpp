@@ -1,5 +1,6 @@
 #include "game/world/Soul.h"
 
+#include "game/world/GameLayers.h"
 #include "platform/Collider.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -16,6 +17,7 @@ Soul::Soul() {
 }
 
 void Soul::Awake() {
+    game_layers::Apply(world().physics());
     collider_ = gameObject()->GetComponent<sb::Collider>();
 }
 
