@@ -17,8 +17,8 @@
 #include "support/SceneTest.h"
 
 // The fixture scene "Arena": managers, HUD, a level controller, flat ground from x = -200 to 200
-// with its top at y = 0, the hero standing at x = 0 facing right, the camera over it, and the
-// level exit at x = 60. Tests place enemies and world objects themselves.
+// with its top at y = 0, the hero standing at x = 0 facing right, the camera over it, the level
+// exit at x = 60 and a saw at x = 80 with its switch at 76. Tests place enemies themselves.
 class ArenaTest : public SceneTest {
 protected:
     struct Enemy {

@@ -220,6 +220,25 @@ TEST_F(MeleeBrainTest, SensorsPassOnlyTheHerosHurtBoxAndOnlyToTheirOwnKindOfBrai
     EXPECT_EQ(e.brain->state, AI_melee::State::follow);
 }
 
+TEST_F(MeleeBrainTest, AWalkingEnemyPassesThroughTheHeroWithoutPushing) {
+    PlaceHero(10.0f);
+    Frames(2);
+    const float heroX = HeroObject()->Position().x;
+    Enemy e = Spawn("skeleton", 13.0f, -1.0f);
+    Frames(1);
+    // The body alone, walking left, its sensors and brain out of the way.
+    e.brain->SetEnabled(false);
+    e.brain->StopAllRoutines();
+    for (const auto& child : e.object->Children()) {
+        child->SetActive(false);
+    }
+    e.body->WalkLeft();
+    Seconds(4.0f);
+    EXPECT_LT(e.At().x, heroX - 2.0f);
+    EXPECT_NEAR(HeroObject()->Position().x, heroX, 0.01f);
+    EXPECT_NEAR(e.At().y, 0.0f, 0.05f) << "on the ground all the way";
+}
+
 TEST_F(MeleeBrainTest, AStrongAttackShakesTheCameraWhetherOrNotTheHeroIsInReach) {
     Enemy e = Spawn("zombie", 20.0f, -1.0f);
     ASSERT_TRUE(e.brain->data->shakeCameraOnAttack);

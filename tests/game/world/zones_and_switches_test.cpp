@@ -119,6 +119,14 @@ TEST_F(ZonesTest, ACorridorSawSwitchStopsTheSawAndRemovesItsDamageOnce) {
     EXPECT_EQ(trap->switcher->localRotation, 0.0f) << "spent";
 }
 
+TEST_F(ZonesTest, ASwitchAuthoredInTheSceneReachesItsSawAndTheSawsDamageZone) {
+    auto* trap = world->Find("TrapSwitch")->GetComponent<TrapSwitch>();
+    sb::GameObject* saw = world->Find("Saw");
+    EXPECT_EQ(trap->sawAnim, saw->GetComponent<sb::Animator>());
+    ASSERT_EQ(trap->damageZone.size(), 1u);
+    EXPECT_EQ(trap->damageZone[0], saw->FindChild("DamageZone"));
+}
+
 TEST_F(ZonesTest, AnOtherKindOfTrapSwitchIsOnlySwitchedOff) {
     sb::GameObject* saw = Place("saw_trap", {30.0f, 1.0f});
     auto* trap = Place("trap_switch", {26.0f, 0.0f})->GetComponent<TrapSwitch>();
