@@ -27,6 +27,16 @@
 #include "game/world/BackToPoolTimer.h"
 #include "game/world/CheckPoint.h"
 #include "game/world/DamageCollider.h"
+// Enemies and world objects.
+#include "game/enemies/AI_melee.h"
+#include "game/enemies/CharacterEffect.h"
+#include "game/enemies/Detector.h"
+#include "game/enemies/EnemyController.h"
+#include "game/world/Activator.h"
+#include "game/world/ArmSwitch.h"
+#include "game/world/BackToPoolTimer.h"
+#include "game/world/DamageText.h"
+#include "game/world/EnemySpawner.h"
 #include "game/world/FinishLevelZone.h"
 #include "game/world/FrostZone.h"
 #include "game/world/HealCollider.h"
@@ -38,6 +48,16 @@
 #include "game/world/Potion.h"
 #include "game/world/ReturnToPool.h"
 
+#include "game/world/PlatformPath.h"
+#include "game/world/PotionSpawner.h"
+#include "game/world/ProjectileController.h"
+#include "game/world/ScrollingUVs_Layers.h"
+#include "game/world/Soul.h"
+#include "game/world/SoulSpawner.h"
+#include "game/world/StopPoint.h"
+#include "game/world/TrapSwitch.h"
+#include "game/world/TriggerSwitch.h"
+#include "game/world/ZoneArea.h"
 #include "platform/ComponentRegistry.h"
 
 void RegisterGameComponents(sb::ComponentRegistry& r) {
@@ -78,4 +98,23 @@ void RegisterGameComponents(sb::ComponentRegistry& r) {
     r.Add<ReturnToPool>();
     r.Add<BackToPoolTimer>();
     r.Add<ObjectDestroyer>();
+    // Enemies and world objects.
+    r.Add<AI_melee>();
+    r.Add<CharacterEffect>();
+    r.Add<Detector>();
+    r.Add<EnemyController>();
+    r.Add<Activator>();
+    r.Add<ArmSwitch>();
+    r.Add<DamageText>();
+    r.Add<EnemySpawner>();
+    r.Add<PlatformPath>();
+    r.Add<PotionSpawner>();
+    r.Add<ProjectileController>();
+    r.Add<ScrollingUVs_Layers>();
+    r.Add<Soul>();
+    r.Add<SoulSpawner>();
+    r.Add<StopPoint>();
+    r.Add<TrapSwitch>();
+    r.Add<TriggerSwitch>();
+    r.Add<ZoneArea>();
 }

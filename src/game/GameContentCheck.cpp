@@ -1,11 +1,13 @@
 #include "game/GameContentCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/data/LangManager.h"
 #include "game/data/Settings.h"
 #include "game/data/SettingsLoader.h"
 #include "game/player/PlayerDataLoader.h"
+#include "game/enemies/EnemyDataLoader.h"
 #include "platform/Files.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +59,29 @@ int CheckGameContent(const std::string& root, std::vector<std::string>& lines) {
         // Loading fills the shared text tables; the check only needs to know it parses.
         if (!LangManager::LoadFromText(*text, &error)) {
             fault(std::string(asset) + ": " + error);
+        }
+    }
+    // Every enemy kind's tuning record, also those no template names yet.
+    const fs::path enemies = fs::path(root) / "enemies";
+    if (fs::is_directory(enemies)) {
+        std::vector<fs::path> records;
+        for (const fs::directory_entry& entry : fs::directory_iterator(enemies)) {
+            if (entry.path().extension() == ".json") {
+                records.push_back(entry.path());
+            }
+        }
+        std::sort(records.begin(), records.end());
+        for (const fs::path& record : records) {
+            EnemyData data;
+            std::vector<std::string> recordErrors;
+            std::vector<std::string> recordWarnings;
+            LoadEnemyData(record, data, recordErrors, recordWarnings);
+            for (const std::string& e : recordErrors) {
+                fault(e);
+            }
+            for (const std::string& w : recordWarnings) {
+                lines.push_back("warning: " + w);
+            }
         }
     }
     return faults;

@@ -12,8 +12,9 @@ namespace sb {
 
 int ContentLayerByName(World& world, std::string_view name) {
     // The layers content may name; anything else is a typo worth reporting, not a new layer.
-    static constexpr std::string_view kLayers[] = {"Default", "Ground", "Hurtbox", "Enemy", "Projectile",
-                                                  "Pickup", "UI"};
+    static constexpr std::string_view kLayers[] = {"Default", "Ground",      "Hurtbox",
+                                                   "Enemy",   "Projectile",  "Pickup",
+                                                   "UI",      "EnemySensor", "EnemyHurtbox"};
     // Registered in this order, so every world numbers them the same.
     for (std::string_view known : kLayers) {
         world.physics().LayerByName(known);

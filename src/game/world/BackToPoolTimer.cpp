@@ -1,20 +1,21 @@
 #include "game/world/BackToPoolTimer.h"
 
-#include "game/world/PoolObject.h"
+#include "game/world/PoolAccess.h"
 #include "platform/Fields.h"
-#include "platform/GameObject.h"
 
 void BackToPoolTimer::Read(sb::Fields& fields) {
     fields.Get("time", time);
 }
 
-void BackToPoolTimer::OnEnable() {
-    StartRoutine(ReturnLater());
+BackToPoolTimer::BackToPoolTimer() {
+    RegisterRoutine("BackCor", [this] { return BackCor(); });
 }
 
-sb::Routine BackToPoolTimer::ReturnLater() {
+void BackToPoolTimer::OnEnable() {
+    StartRoutine("BackCor");
+}
+
+sb::Routine BackToPoolTimer::BackCor() {
     co_await sb::WaitSeconds{time};
-    if (PoolObject* own = gameObject()->GetComponent<PoolObject>()) {
-        own->ReturnToPool();
-    }
+    ReturnToPool(gameObject());
 }

@@ -2,10 +2,11 @@
 
 #include "platform/Component.h"
 
-// Gives its pooled object back `time` seconds after each time it is handed out.
+// Gives a pooled object back a fixed time after each time it is enabled (effects, numbers).
 // Authored fields: "time".
 class BackToPoolTimer : public sb::Component {
 public:
+    BackToPoolTimer();
     const char* TypeName() const override { return "BackToPoolTimer"; }
     void Read(sb::Fields& fields) override;
     void OnEnable() override;
@@ -13,5 +14,5 @@ public:
     float time = 1.0f;
 
 private:
-    sb::Routine ReturnLater();
+    sb::Routine BackCor();
 };

@@ -5,7 +5,9 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 
-void CheckPoint::Read(sb::Fields& fields) { fields.GetRef("crystal", crystal); }
+void CheckPoint::Read(sb::Fields& fields) {
+    fields.GetRef("crystal", crystal);
+}
 
 void CheckPoint::OnTriggerEnter(const sb::Contact& contact) {
     if (contact.otherTag == "player_hurtbox" && !isEnabled) {

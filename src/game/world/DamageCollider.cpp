@@ -3,14 +3,14 @@
 #include "game/player/PlayerController.h"
 #include "platform/Fields.h"
 
+DamageCollider::DamageCollider() {
+    RegisterRoutine("PeriodDamageCor", [this] { return PeriodDamageCor(); });
+}
+
 void DamageCollider::Read(sb::Fields& fields) {
     fields.Get("damage", damage);
     fields.Get("isPeriod", isPeriod);
     fields.Get("damageInterval", damageInterval);
-}
-
-void DamageCollider::Awake() {
-    RegisterRoutine("PeriodDamageCor", [this] { return PeriodDamageCor(target_); });
 }
 
 void DamageCollider::StartDamage(PlayerController* player) {
@@ -22,7 +22,7 @@ void DamageCollider::StartDamage(PlayerController* player) {
         return;
     }
     StopRoutine("PeriodDamageCor");
-    target_ = player;
+    player_ = player;
     StartRoutine("PeriodDamageCor");
 }
 
@@ -32,9 +32,9 @@ void DamageCollider::FinishDamage() {
     }
 }
 
-sb::Routine DamageCollider::PeriodDamageCor(PlayerController* player) {
-    // The hero lives as long as its level; a new level brings a new one.
-    while (player == PlayerController::instance) {
+sb::Routine DamageCollider::PeriodDamageCor() {
+    PlayerController* player = player_;
+    while (true) {
         player->ChangeHealth(damage);
         co_await sb::WaitSeconds{damageInterval};
     }

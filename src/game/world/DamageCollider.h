@@ -4,14 +4,14 @@
 
 class PlayerController;
 
-// A zone that hurts the hero on contact: once, or (`isPeriod`) at once and then every
-// `damageInterval` seconds until the hero leaves.
+// A zone tagged "damage" that hurts the hero once on entry, or again and again while the hero
+// stays inside when it is periodic. The hero's hurt box starts and finishes it.
 // Authored fields: "damage" (a negative health change), "isPeriod", "damageInterval".
 class DamageCollider : public sb::Component {
 public:
+    DamageCollider();
     const char* TypeName() const override { return "DamageCollider"; }
     void Read(sb::Fields& fields) override;
-    void Awake() override;
 
     void StartDamage(PlayerController* player);
     void FinishDamage();
@@ -21,7 +21,6 @@ public:
     float damageInterval = 1.0f;
 
 private:
-    sb::Routine PeriodDamageCor(PlayerController* player);
-
-    PlayerController* target_ = nullptr;
+    sb::Routine PeriodDamageCor();
+    PlayerController* player_ = nullptr;
 };

@@ -13,11 +13,14 @@
 MethodList FinishLevelZone::OnOpenDoor;
 FinishLevelZone* FinishLevelZone::instance = nullptr;
 
+FinishLevelZone::FinishLevelZone() {
+    RegisterCall("FinishOpenDoor", [this] { FinishOpenDoor(); });
+}
+
 void FinishLevelZone::Read(sb::Fields& fields) {
     fields.GetRef("exitBlock", exitBlock);
     fields.Get("canExit", canExit);
     fields.Get("isBoss", isBoss);
-    fields.Get("enemyMustDieCount", enemyMustDieCount);
 }
 
 void FinishLevelZone::HashState(sb::StateHasher& hasher) const {
@@ -27,9 +30,8 @@ void FinishLevelZone::HashState(sb::StateHasher& hasher) const {
 
 void FinishLevelZone::Awake() {
     instance = this;
-    // The notification always has a listener.
+    // The notification always has a listener, even in a level without spawners.
     OnOpenDoor.Add(this, [this] { Nothing(); });
-    RegisterCall("FinishOpenDoor", [this] { FinishOpenDoor(); });
 }
 
 void FinishLevelZone::OnDestroy() {
@@ -62,14 +64,16 @@ void FinishLevelZone::OpenExit(bool isStartSet) {
             OnOpenDoor.Raise();
         }
     } else if (open && !isStartSet) {
+        // The last enemy that had to die is dead: the door opens, and lets the hero through
+        // once its animation has played.
         sb::GameObject* door = gameObject()->Parent();
-        if (sb::Animator* doorAnim = door ? door->GetComponent<sb::Animator>() : nullptr) {
-            doorAnim->SetEnabled(true);
+        if (sb::Animator* anim = door ? door->GetComponent<sb::Animator>() : nullptr) {
+            anim->SetEnabled(true);
         }
         if (AudioManager::instance) {
             AudioManager::instance->PlayClip(DataManager::setting.clip_openDoor, 1.0f, 0.0f);
         }
-        Invoke("FinishOpenDoor", kDoorOpenSeconds);
+        Invoke("FinishOpenDoor", kDoorOpenTime);
     }
     if (open && isBoss && AudioManager::instance) {
         AudioManager::instance->FadeMusic();

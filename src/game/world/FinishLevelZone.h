@@ -3,14 +3,16 @@
 #include "game/level/MethodList.h"
 #include "platform/Component.h"
 
-// The level exit. The hero's hurtbox completes the level here once `canExit` is true. The exit
-// opens when no enemy that must be killed is left: at once when it has an `exitBlock` (the block
-// goes away), or, without one, after the door's animation when the last such enemy dies.
-// Authored fields: "exitBlock" (id), "canExit", "isBoss", "enemyMustDieCount".
+// The level exit and its kill-to-exit counter. Enemies that must die raise the counter at their
+// first frame and lower it at their death; when it reaches zero the exit opens: at once with an
+// exit block that bars the way, or through the door's animation otherwise. The hero's hurt box
+// completes the level by touching an open exit.
+// Authored fields: "exitBlock" (id), "canExit", "isBoss".
 class FinishLevelZone : public sb::Component {
 public:
-    static constexpr float kDoorOpenSeconds = 1.5f;
+    static constexpr float kDoorOpenTime = 1.5f;
 
+    FinishLevelZone();
     const char* TypeName() const override { return "FinishLevelZone"; }
     void Read(sb::Fields& fields) override;
     void HashState(sb::StateHasher& hasher) const override;

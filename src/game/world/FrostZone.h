@@ -2,7 +2,8 @@
 
 #include "platform/Component.h"
 
-// A zone that freezes the hero who touches it for `frostDuration` seconds.
+// A zone tagged "frost_zone": the hero's hurt box freezes the hero for `frostDuration` seconds
+// when it touches it.
 // Authored fields: "frostDuration".
 class FrostZone : public sb::Component {
 public:

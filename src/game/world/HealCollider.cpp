@@ -6,14 +6,14 @@
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 
+HealCollider::HealCollider() {
+    RegisterRoutine("PeriodHealCor", [this] { return PeriodHealCor(); });
+}
+
 void HealCollider::Read(sb::Fields& fields) {
     fields.Get("heal", heal);
     fields.Get("isPeriod", isPeriod);
     fields.Get("healInterval", healInterval);
-}
-
-void HealCollider::Awake() {
-    RegisterRoutine("PeriodHealCor", [this] { return PeriodHealCor(target_); });
 }
 
 void HealCollider::StartHeal(PlayerController* player) {
@@ -22,12 +22,12 @@ void HealCollider::StartHeal(PlayerController* player) {
     }
     if (isPeriod) {
         StopRoutine("PeriodHealCor");
-        target_ = player;
+        player_ = player;
         StartRoutine("PeriodHealCor");
         return;
     }
     if (player->health == PlayerController::MaxHealth()) {
-        return;  // a pickup waits for a hurt hero
+        return;  // a pickup waits until the hero needs it
     }
     if (AudioManager::instance) {
         AudioManager::instance->PlayClip(DataManager::setting.clip_potion, 1.0f, 0.0f);
@@ -44,8 +44,9 @@ void HealCollider::FinishHeal() {
     }
 }
 
-sb::Routine HealCollider::PeriodHealCor(PlayerController* player) {
-    while (player == PlayerController::instance) {
+sb::Routine HealCollider::PeriodHealCor() {
+    PlayerController* player = player_;
+    while (true) {
         player->ChangeHealth(heal);
         co_await sb::WaitSeconds{healInterval};
     }

@@ -4,25 +4,24 @@
 
 class PlayerController;
 
-// Heals the hero on contact. Periodic (`isPeriod`): at once and every `healInterval` seconds
-// until the hero leaves. Otherwise a pickup: it heals only a hurt hero, and then its parent
-// object is taken away.
+// A zone tagged "heal": periodic, it heals the hero again and again while inside; otherwise it
+// is a pickup that heals once and vanishes, and stays where it is while the hero's health is
+// full. The hero's hurt box starts and finishes it.
 // Authored fields: "heal" (positive), "isPeriod", "healInterval".
 class HealCollider : public sb::Component {
 public:
+    HealCollider();
     const char* TypeName() const override { return "HealCollider"; }
     void Read(sb::Fields& fields) override;
-    void Awake() override;
 
     void StartHeal(PlayerController* player);
     void FinishHeal();
 
-    float heal = 10.0f;
+    float heal = 20.0f;
     bool isPeriod = false;
     float healInterval = 1.0f;
 
 private:
-    sb::Routine PeriodHealCor(PlayerController* player);
-
-    PlayerController* target_ = nullptr;
+    sb::Routine PeriodHealCor();
+    PlayerController* player_ = nullptr;
 };

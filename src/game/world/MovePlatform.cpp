@@ -3,21 +3,21 @@
 #include "platform/GameObject.h"
 
 void MovePlatform::OnTriggerEnter(const sb::Contact& contact) {
-    if (contact.otherTag != "player_hurtbox" || !contact.other) {
+    if (contact.otherTag != "player_hurtbox") {
         return;
     }
-    if (sb::GameObject* hero = contact.other->Parent()) {
-        hero->SetParent(gameObject()->Parent());
+    sb::GameObject* hero = contact.other->Parent();
+    sb::GameObject* platform = gameObject()->Parent();
+    if (hero && platform) {
+        hero->SetParent(platform);
     }
 }
 
 void MovePlatform::OnTriggerExit(const sb::Contact& contact) {
-    if (contact.otherTag != "player_hurtbox" || !contact.other) {
+    if (contact.otherTag != "player_hurtbox") {
         return;
     }
     if (sb::GameObject* hero = contact.other->Parent()) {
-        if (hero->Parent() == gameObject()->Parent()) {
-            hero->SetParent(nullptr);
-        }
+        hero->SetParent(nullptr);
     }
 }

@@ -2,8 +2,8 @@
 
 #include "platform/Component.h"
 
-// The rider trigger of a moving platform: the hero whose hurtbox touches it rides along as a
-// child of the platform (this object's parent) and is let go when the contact ends.
+// The trigger on top of a moving platform: the hero whose hurt box enters it rides along as a
+// child of the platform, and is let go to the scene root when the hurt box leaves.
 class MovePlatform : public sb::Component {
 public:
     const char* TypeName() const override { return "MovePlatform"; }

@@ -9,7 +9,7 @@ void ObjectDestroyer::Read(sb::Fields& fields) {
     fields.Get("lifeTime", lifeTime);
 }
 
-void ObjectDestroyer::Awake() {
+ObjectDestroyer::ObjectDestroyer() {
     RegisterRoutine("Life", [this] { return Life(); });
 }
 
@@ -18,18 +18,19 @@ void ObjectDestroyer::StartLife() {
 }
 
 sb::Routine ObjectDestroyer::Life() {
-    sb::GameObject* child = gameObject()->ChildCount() > 0 ? gameObject()->Child(0) : nullptr;
-    sb::SpriteRenderer* sprite = child ? child->GetComponent<sb::SpriteRenderer>() : nullptr;
-    co_await sb::WaitSeconds{lifeTime - 1.2f};
-    for (int i = 0; i < 3; ++i) {
+    sb::GameObject* self = gameObject();
+    sb::SpriteRenderer* sprite =
+        self->ChildCount() > 0 ? self->Child(0)->GetComponent<sb::SpriteRenderer>() : nullptr;
+    co_await sb::WaitSeconds{lifeTime - kBlinks * 2 * kBlinkHalf};
+    for (int i = 0; i < kBlinks; ++i) {
         if (sprite) {
             sprite->SetEnabled(false);
         }
-        co_await sb::WaitSeconds{0.2f};
+        co_await sb::WaitSeconds{kBlinkHalf};
         if (sprite) {
             sprite->SetEnabled(true);
         }
-        co_await sb::WaitSeconds{0.2f};
+        co_await sb::WaitSeconds{kBlinkHalf};
     }
-    world().Destroy(gameObject());
+    world().Destroy(self);
 }

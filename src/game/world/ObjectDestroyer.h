@@ -2,15 +2,17 @@
 
 #include "platform/Component.h"
 
-// An object that is not pooled but blinks out and is destroyed: the routine "Life" waits,
-// hides and shows the sprite of child 0 three times (1.2 seconds in all) and destroys the
-// object, `lifeTime` seconds after StartLife when that is at least 1.2.
+// Lets an object blink out and destroys it (not pooled): after `lifeTime` − 1.2 seconds the
+// sprite of its child 0 blinks three times, and then the object is gone.
 // Authored fields: "lifeTime".
 class ObjectDestroyer : public sb::Component {
 public:
+    static constexpr int kBlinks = 3;
+    static constexpr float kBlinkHalf = 0.2f;
+
+    ObjectDestroyer();
     const char* TypeName() const override { return "ObjectDestroyer"; }
     void Read(sb::Fields& fields) override;
-    void Awake() override;
 
     void StartLife();
 

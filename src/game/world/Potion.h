@@ -2,13 +2,12 @@
 
 #include "platform/Component.h"
 
-// What a shield or double-damage potion gives: its effect lasts `duration` seconds. It sits on
-// the potion's pickup trigger, two levels below the potion's root.
+// A shield or double-damage potion: the hero's hurt box reads how long its effect lasts.
 // Authored fields: "duration".
 class Potion : public sb::Component {
 public:
     const char* TypeName() const override { return "Potion"; }
     void Read(sb::Fields& fields) override;
 
-    float duration = 10.0f;
+    float duration = 5.0f;
 };

@@ -206,6 +206,37 @@ void drawSwitch(Canvas& c, bool on) {
     c.draw(body, 0, 0);
 }
 
+// The trap and arm switches in two parts, so the lever can turn on its own: the stone base, and
+// the lever standing straight up from its pivot (the sheet's pivot), knob on top.
+void drawLeverBase(Canvas& c) {
+    Canvas body(c.width(), c.height());
+    Path base;
+    base.roundRect(10, 50, 44, 14, 4);
+    base.circle({32, 52}, 7);
+    body.fill(base, kStone);
+    Path bolt;
+    bolt.circle({32, 52}, 2.5f);
+    bolt.rect(14, 54, 3, 3);
+    bolt.rect(47, 54, 3, 3);
+    body.fill(bolt, rgb(0x9aa3ad));
+    outline(body, 1.6f, kOutline);
+    c.draw(body, 0, 0);
+}
+
+void drawLeverArm(Canvas& c) {
+    Canvas body(c.width(), c.height());
+    Vec2 pivot{32, 56};
+    Vec2 up{0, -1};
+    Path lever;
+    lever.capsule(pivot, pivot + up * 36, 3.0f, 2.4f);
+    body.fill(lever, kIron);
+    Path knob;
+    knob.circle(pivot + up * 38, 6);
+    body.fill(knob, rgb(0xd8452f));
+    outline(body, 1.6f, kOutline);
+    c.draw(body, 0, 0);
+}
+
 void drawSpikes(Canvas& c) {
     Canvas body(c.width(), c.height());
     Path spikes;
@@ -317,6 +348,12 @@ void addWorldObjectRecipes(std::vector<Recipe>& out) {
     out.push_back({"world", "switch", [] {
                        return drawFrames(64, 64, 2, 32, 64,
                                          [](Canvas& c, int i) { drawSwitch(c, i == 1); });
+                   }});
+    out.push_back({"world", "lever_base", [] {
+                       return drawFrames(64, 64, 1, 32, 64, [](Canvas& c, int) { drawLeverBase(c); });
+                   }});
+    out.push_back({"world", "lever_arm", [] {
+                       return drawFrames(64, 64, 1, 32, 56, [](Canvas& c, int) { drawLeverArm(c); });
                    }});
     out.push_back({"world", "spikes", [] {
                        return drawFrames(64, 64, 1, 32, 64, [](Canvas& c, int) { drawSpikes(c); });

@@ -1,0 +1,138 @@
+// The stress scene of a busy level: 300 melee enemies patrolling (a few of them fighting the
+// hero), 500 souls in flight and 100 shots in the air, on the game's real templates. Reports
+// the median headless frame as "median_us".
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/AppComponents.h"
+#include "game/world/PoolAccess.h"
+#include "game/world/ProjectileController.h"
+#include "platform/BoxCollider.h"
+#include "platform/Camera.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/ContentDir.h"
+#include "platform/ContentLibrary.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/SystemServices.h"
+#include "platform/World.h"
+
+namespace {
+
+using namespace sb;
+
+constexpr int kEnemies = 300;
+constexpr int kSouls = 500;
+constexpr int kShots = 100;
+constexpr int kWarmUpFrames = 60;
+
+// Stands in for the hero's pickup: a soul that reaches the hero is sent off to fly in again
+// from somewhere else, so the scene keeps all its souls in flight.
+class SoulCatcher : public Component {
+public:
+    const char* TypeName() const override { return "SoulCatcher"; }
+    void OnTriggerEnter(const Contact& contact) override {
+        if (contact.otherTag != "soul") {
+            return;
+        }
+        ++caught;
+        GameObject* soul = contact.other;
+        soul->SetActive(false);
+        soul->SetPosition(FarAway(world()));
+        soul->SetActive(true);
+    }
+    static inline long caught = 0;
+    static Vec2 FarAway(World& world) {
+        const float side = world.random.Range(0, 2) == 0 ? -1.0f : 1.0f;
+        return {side * world.random.Range(8.0f, 30.0f), world.random.Range(1.0f, 9.0f)};
+    }
+};
+
+struct Stress {
+    ComponentRegistry registry;
+    std::unique_ptr<ContentLibrary> library;
+    std::unique_ptr<World> world;
+    std::filesystem::path dataDir;
+
+    Stress() {
+        Log::SetQuiet(true);
+        RegisterAllComponents(registry);
+        library = std::make_unique<ContentLibrary>(ContentDir(), registry);
+        dataDir = std::filesystem::temp_directory_path() / "sb_bench_enemies";
+        std::filesystem::create_directories(dataDir);
+        world = std::make_unique<World>();
+        SetCurrentWorld(world.get());
+        world->SetContent(library.get());
+        world->system().SetDataDirectory(dataDir.string());
+
+        world->Instantiate("managers", {0.0f, 0.0f});
+        GameObject* camera = world->CreateObject("Main Camera");
+        camera->tag = "MainCamera";
+        camera->SetPosition({0.0f, 4.0f});
+        camera->AddComponent<Camera>();
+        world->Wake(camera);
+        GameObject* ground = world->CreateObject("Ground");
+        ground->tag = "Ground";
+        ground->layer = world->physics().LayerByName("Ground");
+        ground->SetPosition({500.0f, -1.0f});
+        ground->AddComponent<BoxCollider>()->SetSize({1200.0f, 2.0f});
+        world->Wake(ground);
+        GameObject* hero = world->Instantiate("hero", {0.0f, 0.0f});
+        hero->FindChild("Hurtbox")->AddComponent<SoulCatcher>();
+
+        for (int i = 0; i < kEnemies; ++i) {
+            // The first few stand by the hero and fight; the rest patrol the level.
+            const float x = i < 6 ? 1.5f + 0.5f * static_cast<float>(i) : 20.0f + 3.0f * i;
+            world->Instantiate(i % 2 ? "zombie" : "skeleton", {x, 0.0f});
+        }
+        for (int i = 0; i < kSouls; ++i) {
+            TakeFromPool("Soul",
+                         {world->random.Range(-15.0f, 15.0f), world->random.Range(2.0f, 9.0f)});
+        }
+        for (int i = 0; i < kShots; ++i) {
+            GameObject* shot = TakeFromPool("UltimateShuriken", {-30.0f + 0.6f * i, 7.0f});
+            auto* p = shot->GetComponent<ProjectileController>();
+            p->type = ProjectileController::Type::enemyProjectile;  // no off-screen return
+            p->speed = 1.5f;
+            p->direction = {i % 2 ? 1.0f : -1.0f, 0.0f};
+        }
+        for (int i = 0; i < kWarmUpFrames; ++i) {
+            world->Frame(1.0f / 60.0f);
+        }
+    }
+    ~Stress() {
+        world.reset();
+        std::filesystem::remove_all(dataDir);
+        Log::SetQuiet(false);
+    }
+};
+
+void BM_StressFrame(benchmark::State& state) {
+    Stress stress;
+    const long caughtBefore = SoulCatcher::caught;
+    std::vector<double> micros;
+    micros.reserve(1 << 16);
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        stress.world->Frame(1.0f / 60.0f);
+        auto end = std::chrono::steady_clock::now();
+        if (micros.size() < micros.capacity()) {
+            micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+        }
+    }
+    if (!micros.empty()) {
+        std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
+        state.counters["median_us"] = micros[micros.size() / 2];
+    }
+    // Souls that reached the hero while measured: they really fly all the way.
+    state.counters["souls_caught"] = static_cast<double>(SoulCatcher::caught - caughtBefore);
+    state.SetLabel("300 enemies, 500 souls, 100 shots");
+}
+BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sb {
+class Image;
+class Text;
+}  // namespace sb
+
+// An enemy's health bar. An ordinary enemy shows it for 2 seconds after each hit; a boss keeps
+// it up for the whole fight, with its health as a number and a trailing bar that slides down
+// to the new value after each hit.
+// Authored fields: "healthBarObj" (id of the bar's root), "healthBar", "healthBarAnim" (ids of
+// fill images), "healthText" (id of a label), "isBoss".
+class CharacterEffect : public sb::Component {
+public:
+    static constexpr float kShowTime = 2.0f;
+    // Share of the whole bar the trailing bar slides per second.
+    static constexpr float kTrailSpeed = 0.4f;
+
+    CharacterEffect();
+    const char* TypeName() const override { return "CharacterEffect"; }
+    void Read(sb::Fields& fields) override;
+    void Start() override;
+
+    void ShowHealthBar(float _currHeath, float _health);
+    void HideHealthBar();
+    void BossHideHealthBar();
+    void ShowPushEffect();
+
+    sb::GameObject* healthBarObj = nullptr;
+    sb::Image* healthBar = nullptr;
+    sb::Image* healthBarAnim = nullptr;
+    sb::Text* healthText = nullptr;
+    bool isBoss = false;
+    float currHealth = 0.0f;
+    float health = 0.0f;
+
+private:
+    sb::Routine ShowHealthBarCor();
+    sb::Routine HealthBarAnimation();
+    float Share() const;
+};

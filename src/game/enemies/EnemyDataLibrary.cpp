@@ -1,0 +1,52 @@
+#include "game/enemies/EnemyDataLibrary.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "game/enemies/EnemyDataLoader.h"
+#include "platform/ContentDir.h"
+#include "platform/Log.h"
+
+namespace {
+
+struct Entry {
+    std::unique_ptr<EnemyData> data;  // null when the file has faults
+    std::string error;
+};
+
+// By full path, so a test that moves the content root never gets another root's record.
+std::map<std::string, Entry>& Records() {
+    static std::map<std::string, Entry> records;
+    return records;
+}
+
+}  // namespace
+
+const EnemyData* EnemyDataLibrary::Find(const std::string& relPath, std::string* error) {
+    const std::string full = sb::ContentPath(relPath);
+    auto [it, added] = Records().try_emplace(full);
+    Entry& entry = it->second;
+    if (added) {
+        auto data = std::make_unique<EnemyData>();
+        std::vector<std::string> errors;
+        std::vector<std::string> warnings;
+        if (LoadEnemyData(full, *data, errors, warnings)) {
+            entry.data = std::move(data);
+        }
+        for (const std::string& w : warnings) {
+            sb::Log::Write("warning: " + w);
+        }
+        for (const std::string& e : errors) {
+            entry.error += (entry.error.empty() ? "" : "\n") + e;
+        }
+    }
+    if (!entry.data && error) {
+        *error = entry.error;
+    }
+    return entry.data.get();
+}
+
+void EnemyDataLibrary::Clear() {
+    Records().clear();
+}

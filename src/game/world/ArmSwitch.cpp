@@ -1,0 +1,29 @@
+#include "game/world/ArmSwitch.h"
+
+#include "platform/Animator.h"
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+#include "platform/StateHasher.h"
+
+void ArmSwitch::Read(sb::Fields& fields) {
+    fields.GetRef("animToEnable", animToEnable);
+    fields.GetRef("switcher", switcher);
+    fields.Get("angleToSwitch", angleToSwitch);
+}
+
+void ArmSwitch::HashState(sb::StateHasher& hasher) const {
+    hasher.Add(turned);
+}
+
+void ArmSwitch::EnableAnimation() {
+    if (turned) {
+        return;
+    }
+    turned = true;
+    if (switcher) {
+        switcher->localRotation = kThrownAngle;
+    }
+    if (animToEnable) {
+        animToEnable->SetEnabled(true);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sb {
+class Animator;
+}
+
+// A lever the hero's hit throws once: it turns and starts an animation (a gate, a bridge).
+// Authored fields: "animToEnable" (id of the animated object), "switcher" (id of the lever),
+// "angleToSwitch".
+class ArmSwitch : public sb::Component {
+public:
+    static constexpr float kThrownAngle = 75.0f;
+
+    const char* TypeName() const override { return "ArmSwitch"; }
+    void Read(sb::Fields& fields) override;
+    void HashState(sb::StateHasher& hasher) const override;
+
+    void EnableAnimation();
+
+    sb::Animator* animToEnable = nullptr;
+    sb::GameObject* switcher = nullptr;
+    float angleToSwitch = 75.0f;
+    bool turned = false;
+};

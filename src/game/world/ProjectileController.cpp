@@ -1,0 +1,185 @@
+#include "game/world/ProjectileController.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/enemies/Detector.h"
+#include "game/world/GameLayers.h"
+#include "game/world/PoolAccess.h"
+#include "platform/Camera.h"
+#include "platform/CircleCollider.h"
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleEffect.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/StateHasher.h"
+#include "platform/World.h"
+
+namespace {
+
+sb::Vec2 Rotated(sb::Vec2 v, float degrees) {
+    const float r = degrees * 3.14159265f / 180.0f;
+    const float c = std::cos(r);
+    const float s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+sb::Vec2 MoveTowards(sb::Vec2 from, sb::Vec2 to, float maxStep) {
+    const sb::Vec2 d = to - from;
+    const float length = d.Length();
+    if (length <= maxStep || length == 0.0f) {
+        return to;
+    }
+    return from + d * (maxStep / length);
+}
+
+}  // namespace
+
+void ProjectileController::Read(sb::Fields& fields) {
+    std::string kind;
+    if (fields.Get("projectileType", kind)) {
+        if (kind == "enemyProjectile") {
+            type = Type::enemyProjectile;
+        } else if (kind == "playerProjectile") {
+            type = Type::playerProjectile;
+        } else {
+            fields.Error("unknown type \"" + kind + "\"");
+        }
+    }
+    fields.Get("homing", homing);
+    fields.Get("explosionOnDestroy", explosionOnDestroy);
+    fields.Get("damage", damage);
+    fields.Get("speed", speed);
+    fields.Get("direction", direction);
+    fields.Get("isExpendable", isExpendable);
+    fields.GetRefs("particlesExplosion", particlesExplosion);
+}
+
+void ProjectileController::HashState(sb::StateHasher& hasher) const {
+    hasher.Add(currDamage);
+    hasher.Add(move);
+}
+
+ProjectileController::ProjectileController() {
+    RegisterRoutine("ExplodeCor", [this] { return ExplodeCor(); });
+}
+
+// A shot deactivated in the middle of its explosion comes back whole.
+void ProjectileController::OnEnable() {
+    if (!move) {
+        ShowExploded(false);
+    }
+}
+
+void ProjectileController::Awake() {
+    game_layers::Apply(world().physics());
+}
+
+void ProjectileController::Start() {
+    player = world().FindWithTag("Player");
+}
+
+void ProjectileController::Update() {
+    if (!move) {
+        return;
+    }
+    sb::GameObject* self = gameObject();
+    const float step = speed * world().clock.DeltaTime();
+    if (homing && player) {
+        self->SetPosition(MoveTowards(self->Position(), player->Position(), step));
+    } else {
+        self->SetPosition(self->Position() + Rotated(direction, self->Rotation()) * step);
+    }
+    if (type == Type::playerProjectile) {
+        CheckPosition();
+    }
+}
+
+void ProjectileController::CheckPosition() {
+    const sb::Camera* camera = sb::Camera::Main(world());
+    if (!camera) {
+        return;
+    }
+    const float right = camera->ScreenToWorld({camera->ScreenSize().x + kOffScreenMargin, 0.0f}).x;
+    const float left = camera->ScreenToWorld({-kOffScreenMargin, 0.0f}).x;
+    const float x = gameObject()->Position().x;
+    if (x > right || x < left) {
+        BackToPool();
+    }
+}
+
+void ProjectileController::OnTriggerEnter(const sb::Contact& contact) {
+    Touch(contact);
+}
+
+void ProjectileController::OnCollisionEnter(const sb::Contact& contact) {
+    Touch(contact);
+}
+
+void ProjectileController::Touch(const sb::Contact& contact) {
+    // A shot already taken back or exploding this step reacts to nothing more.
+    if (!move || !gameObject()->ActiveInHierarchy()) {
+        return;
+    }
+    const std::string_view tag = contact.otherTag;
+    if (tag == "Ground" || tag == "wall_slip") {
+        BackToPool();
+        return;
+    }
+    const bool player = type == Type::playerProjectile;
+    if (player && tag == "enemy_hurtbox") {
+        if (!isExpendable) {
+            BackToPool();
+        } else if (Detector* sensor = contact.other->GetComponent<Detector>()) {
+            sensor->GetDamage(currDamage, this);
+        }
+    } else if (!player && tag == "player_hurtbox" && !isExpendable) {
+        BackToPool();
+    }
+}
+
+void ProjectileController::ChangeDamageInProjectile(float damageToReduce) {
+    currDamage -= damageToReduce;
+    if (currDamage <= 0.0f) {
+        BackToPool();
+    }
+}
+
+void ProjectileController::BackToPool() {
+    if (!move) {
+        return;  // exploding already
+    }
+    if (!explosionOnDestroy) {
+        ReturnToPool(gameObject());
+        return;
+    }
+    StartRoutine("ExplodeCor");
+}
+
+void ProjectileController::ShowExploded(bool exploded) {
+    move = !exploded;
+    if (auto* sprite = gameObject()->GetComponent<sb::SpriteRenderer>()) {
+        sprite->SetEnabled(!exploded);
+    }
+    if (auto* circle = gameObject()->GetComponent<sb::CircleCollider>()) {
+        circle->SetEnabled(!exploded);
+    }
+    for (sb::GameObject* effect : particlesExplosion) {
+        if (!effect) {
+            continue;
+        }
+        effect->SetActive(exploded);
+        if (exploded) {
+            if (auto* ps = effect->GetComponent<sb::ParticleEffect>()) {
+                ps->Play();
+            }
+        }
+    }
+}
+
+sb::Routine ProjectileController::ExplodeCor() {
+    ShowExploded(true);
+    co_await sb::WaitSeconds{kExplosionTime};
+    ShowExploded(false);
+    ReturnToPool(gameObject());
+}

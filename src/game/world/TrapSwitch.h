@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace sb {
+class Animator;
+}
+
+// A lever the hero's hit throws once. A corridor saw's lever turns, stops the saw and removes
+// its damage zones; either kind of switch is spent by the first hit.
+// Authored fields: "trapType" (corridorSaw, other), "switcher" (id of the lever), "angleToSwitch",
+// "sawAnim" (id of the saw's animated object), "damageZone" (ids).
+class TrapSwitch : public sb::Component {
+public:
+    enum class Type { corridorSaw = 0, other = 1 };
+
+    // The lever's angle once thrown, in degrees about the view axis.
+    static constexpr float kThrownAngle = 75.0f;
+
+    const char* TypeName() const override { return "TrapSwitch"; }
+    void Read(sb::Fields& fields) override;
+    void HashState(sb::StateHasher& hasher) const override;
+
+    void SwitchTrap();
+
+    Type type = Type::corridorSaw;
+    sb::GameObject* switcher = nullptr;
+    float angleToSwitch = 0.0f;
+    sb::Animator* sawAnim = nullptr;
+    std::vector<sb::GameObject*> damageZone;
+    bool turned = false;
+};
