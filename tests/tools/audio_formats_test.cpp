@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <numbers>
 
-#include "platform/loop_seam.h"
-#include "platform/loudness_meter.h"
-#include "platform/wav_file.h"
+#include "platform/LoopSeam.h"
+#include "platform/LoudnessMeter.h"
+#include "platform/WavFile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "level_normalizer.h"
 #include "music_catalog.h"
 #include "ogg_reader.h"
-#include "platform/loop_seam.h"
-#include "platform/wav_file.h"
+#include "platform/LoopSeam.h"
+#include "platform/WavFile.h"
 
 namespace sfxgen {
 namespace {

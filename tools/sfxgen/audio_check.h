@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/loudness_meter.h"
+#include "platform/LoudnessMeter.h"
 
 namespace sfxgen {
 

@@ -11,7 +11,7 @@
 #include "noise.h"
 #include "ogg_writer.h"
 #include "parallel_jobs.h"
-#include "platform/wav_file.h"
+#include "platform/WavFile.h"
 #include "sequencer.h"
 
 namespace sfxgen {

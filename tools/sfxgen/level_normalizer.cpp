@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/loudness_meter.h"
+#include "platform/LoudnessMeter.h"
 
 namespace sfxgen {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/pcm_audio.h"
+#include "platform/PcmAudio.h"
 
 namespace sfxgen {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/pcm_audio.h"
+#include "platform/PcmAudio.h"
 
 namespace sfxgen {
 

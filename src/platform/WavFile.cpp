@@ -1,4 +1,4 @@
-#include "platform/wav_file.h"
+#include "platform/WavFile.h"
 
 #include <algorithm>
 #include <cmath>

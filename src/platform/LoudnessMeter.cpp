@@ -1,4 +1,4 @@
-#include "platform/loudness_meter.h"
+#include "platform/LoudnessMeter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/loop_seam.h"
+#include "platform/LoopSeam.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/pcm_audio.h"
+#include "platform/PcmAudio.h"
 
 namespace sb {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pcm_audio.h"
+#include "platform/PcmAudio.h"
 
 namespace sb {
 
