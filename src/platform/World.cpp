@@ -176,9 +176,12 @@ void World::ComponentGone(Component* c) {
         live_[static_cast<size_t>(c->liveIndex_)] = nullptr;
         liveHasHoles_ = true;
     }
-    // A callee list may still hold it: null it there too, so a pass in progress skips it.
-    for (std::vector<Component*>* list : {&fixedCallees_, &updateCallees_, &lateCallees_}) {
-        std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+    // A pass in progress (a scene built from inside an Update) must skip it; otherwise the
+    // lists are simply rebuilt before the next pass.
+    if (hookPassDepth_ > 0) {
+        for (std::vector<Component*>* list : {&fixedCallees_, &updateCallees_, &lateCallees_}) {
+            std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+        }
     }
     calleesStale_ = true;
     c->liveIndex_ = -1;
@@ -459,6 +462,7 @@ void World::RunHook(FrameHook hook) {
     // Components woken during the pass wait for the next frame; ones that go are nulled in the
     // list (ComponentGone marks it stale), so walk by index and look each one up again.
     const std::vector<Component*>& callees = Callees(hook);
+    ++hookPassDepth_;
     size_t count = callees.size();
     for (size_t i = 0; i < count && i < callees.size(); ++i) {
         Component* c = callees[i];
@@ -477,6 +481,7 @@ void World::RunHook(FrameHook hook) {
                 break;
         }
     }
+    --hookPassDepth_;
 }
 
 void World::Frame(float dt) {

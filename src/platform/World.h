@@ -150,6 +150,7 @@ private:
     std::vector<Component*> updateCallees_;
     std::vector<Component*> lateCallees_;
     bool calleesStale_ = true;
+    int hookPassDepth_ = 0;
 
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Animations> animations_;
