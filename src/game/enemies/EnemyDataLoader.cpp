@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+
+#include "game/data/RecordReader.h"
 
 namespace {
 
@@ -69,49 +69,7 @@ constexpr std::array<StringField, 2> kStrings = {{
     {"summonMob", &EnemyData::summonMob},
 }};
 
-class Report {
-public:
-    Report(std::string file, std::vector<std::string>& errors, std::vector<std::string>& warnings)
-        : file_(std::move(file)), errors_(errors), warnings_(warnings) {}
-    void Error(const std::string& key, const std::string& message) {
-        errors_.push_back(file_ + ": key '" + key + "': " + message);
-        ++count_;
-    }
-    void FileError(const std::string& message) {
-        errors_.push_back(file_ + ": " + message);
-        ++count_;
-    }
-    void Warning(const std::string& key, const std::string& message) {
-        warnings_.push_back(file_ + ": key '" + key + "': " + message);
-    }
-    int count() const { return count_; }
-
-private:
-    std::string file_;
-    std::vector<std::string>& errors_;
-    std::vector<std::string>& warnings_;
-    int count_ = 0;
-};
-
-std::string Found(const json& value) {
-    return std::string("found ") + value.type_name();
-}
-
-bool ReadNumber(const json& value, const std::string& key, float& out, Report& report) {
-    if (!value.is_number()) {
-        report.Error(key, "expected a number, " + Found(value));
-        return false;
-    }
-    const float number = value.get<float>();
-    if (!std::isfinite(number)) {
-        report.Error(key, "the number is out of range");
-        return false;
-    }
-    out = number;
-    return true;
-}
-
-void CheckSign(float value, Sign sign, const std::string& key, Report& report) {
+void CheckSign(float value, Sign sign, const std::string& key, RecordReader& report) {
     char shown[32];
     std::snprintf(shown, sizeof shown, "%g", static_cast<double>(value));
     if (sign == Sign::positive && !(value > 0)) {
@@ -124,70 +82,13 @@ void CheckSign(float value, Sign sign, const std::string& key, Report& report) {
     }
 }
 
-void ReadColor(const json& value, const std::string& key, sb::Color& out, Report& report) {
-    if (!value.is_object()) {
-        report.Error(key, "expected an object with r, g, b and a, " + Found(value));
-        return;
-    }
-    const std::array<std::pair<const char*, float*>, 4> parts = {{
-        {"r", &out.r},
-        {"g", &out.g},
-        {"b", &out.b},
-        {"a", &out.a},
-    }};
-    for (const auto& [name, target] : parts) {
-        auto found = value.find(name);
-        const std::string partKey = key + "." + name;
-        if (found == value.end()) {
-            report.Error(key, std::string("missing '") + name + "'");
-        } else if (ReadNumber(*found, partKey, *target, report) && (*target < 0 || *target > 1)) {
-            report.Error(partKey, "expected a value from 0 to 1, found " + found->dump());
-        }
-    }
-    for (const auto& [name, part] : value.items()) {
-        if (name != "r" && name != "g" && name != "b" && name != "a") {
-            report.Warning(key + "." + name, "unknown colour component is ignored");
-        }
-    }
-}
-
-std::string Place(const std::string& text, size_t byte) {
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 }  // namespace
 
 bool LoadEnemyData(const std::filesystem::path& path, EnemyData& data,
                    std::vector<std::string>& errors, std::vector<std::string>& warnings) {
-    Report report(path.string(), errors, warnings);
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        report.FileError("cannot open the file");
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    const std::string text = buffer.str();
-
+    RecordReader report(path.string(), errors, warnings);
     json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        report.FileError("not valid JSON at " + Place(text, e.byte) + ": " + e.what());
-        return false;
-    }
-    if (!root.is_object()) {
-        report.FileError("expected a JSON object of enemy tuning, " + Found(root));
+    if (!report.Open(path, "enemy tuning", root)) {
         return false;
     }
 
@@ -203,7 +104,7 @@ bool LoadEnemyData(const std::filesystem::path& path, EnemyData& data,
     }
     for (const FloatField& f : kFloats) {
         if (const json* value = field(f.name)) {
-            if (ReadNumber(*value, f.name, loaded.*f.field, report)) {
+            if (report.Number(*value, f.name, loaded.*f.field)) {
                 CheckSign(loaded.*f.field, f.sign, f.name, report);
             }
         }
@@ -213,7 +114,7 @@ bool LoadEnemyData(const std::filesystem::path& path, EnemyData& data,
             if (value->is_boolean()) {
                 loaded.*f.field = value->get<bool>();
             } else {
-                report.Error(f.name, "expected true or false, " + Found(*value));
+                report.Error(f.name, "expected true or false, " + RecordReader::Found(*value));
             }
         }
     }
@@ -222,12 +123,13 @@ bool LoadEnemyData(const std::filesystem::path& path, EnemyData& data,
             if (value->is_string()) {
                 loaded.*f.field = value->get<std::string>();
             } else {
-                report.Error(f.name, "expected a name, " + Found(*value));
+                report.Error(f.name, "expected a name, " + RecordReader::Found(*value));
             }
         }
     }
     if (const json* value = field("bloodColor")) {
-        ReadColor(*value, "bloodColor", loaded.bloodColor, report);
+        report.Colour(*value, "bloodColor", loaded.bloodColor.r, loaded.bloodColor.g,
+                      loaded.bloodColor.b, loaded.bloodColor.a);
     }
     for (const auto& [key, value] : root.items()) {
         if (known.count(key) == 0) {
