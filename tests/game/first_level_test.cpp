@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/data/DataManager.h"
 #include "game/enemies/AI_melee.h"
 #include "game/enemies/EnemyController.h"
 #include "game/level/MainManager.h"
@@ -14,7 +15,6 @@
 #include "game/world/PlatformPath.h"
 #include "game/world/Soul.h"
 #include "game/world/TrapSwitch.h"
-#include "game/world/TriggerSwitch.h"
 #include "platform/Animator.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -177,8 +177,14 @@ TEST_F(FirstLevelTest, TheCorridorSawHurtsEvenAJumpingHeroUntilItsSwitchIsHit) {
         Start();
         TrapSwitch* trap = world->FindComponents<TrapSwitch>()[0];
         if (switched) {
-            trap->SwitchTrap();
+            // A strike of the hero's sword from just before the lever.
+            PlaceHero({switchX - 0.9f, 5.1f});
+            Key("Space", true);
+            Frames(1);
+            Key("Space", false);
+            ASSERT_TRUE(SecondsUntil(1.5f, [&] { return trap->turned; }));
             EXPECT_FALSE(trap->sawAnim->enabled());
+            Seconds(1.0f);
         }
         PlaceHero({switchX + 1.0f, 5.2f});
         const float health = Hero().health;
@@ -200,7 +206,7 @@ TEST_F(FirstLevelTest, TheCorridorSawHurtsEvenAJumpingHeroUntilItsSwitchIsHit) {
     }
 }
 
-TEST_F(FirstLevelTest, TheSoulShrineReleasesItsSoulsToTheHeroWhenItsSwitchIsTouched) {
+TEST_F(FirstLevelTest, TheSoulShrineReleasesItsSoulsToTheHeroWhenTouched) {
     sb::GameObject* shrine = world->Find("SoulShrine");
     ASSERT_NE(shrine, nullptr);
     std::vector<Soul*> souls = world->FindComponents<Soul>(true);
@@ -211,19 +217,18 @@ TEST_F(FirstLevelTest, TheSoulShrineReleasesItsSoulsToTheHeroWhenItsSwitchIsTouc
     for (Soul* soul : souls) {
         EXPECT_FALSE(soul->gameObject()->ActiveSelf()) << "kept until the shrine is touched";
     }
-    // What the hero's touch does.
-    PlaceHero(shrine->Position() + sb::Vec2{-1.5f, 0.1f});
-    shrine->GetComponent<TriggerSwitch>()->EnableAnimation();
+    PlaceHero(shrine->Position() + sb::Vec2{0.0f, 0.1f});
     Frames(2);
     for (Soul* soul : souls) {
         EXPECT_TRUE(soul->gameObject()->ActiveSelf());
     }
-    // They rise and fly to the hero, who has them or is about to.
+    // They rise and fly to the hero, who banks every one.
+    const float before = DataManager::data.currSouls;
     Seconds(3.0f);
     for (Soul* soul : souls) {
-        sb::GameObject* o = soul->gameObject();
-        EXPECT_TRUE(!o->ActiveSelf() || sb::Distance(o->Position(), HeroAt()) < 1.5f);
+        EXPECT_FALSE(soul->gameObject()->ActiveSelf());
     }
+    EXPECT_EQ(DataManager::data.currSouls, before + static_cast<float>(souls.size()));
 }
 
 }  // namespace
