@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/MachinePreview.h"
 #include "game/data/Settings.h"
 #include "game/data/SettingsLoader.h"
+#include "platform/Animator.h"
+#include "platform/AnimatorLibrary.h"
 #include "platform/Audio.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -26,8 +29,8 @@ std::vector<std::string> SheetNames() {
     std::vector<std::string> names;
     const fs::path root = SpriteLibrary::ArtDir();
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(root, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (it->path().extension() == ".json") {
             fs::path relative = fs::relative(it->path(), root);
             names.push_back(relative.replace_extension("").generic_string());
@@ -35,6 +38,34 @@ std::vector<std::string> SheetNames() {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The enemy and boss machines, "enemies/imp" and the like, sorted.
+std::vector<std::string> MachineNames() {
+    std::vector<std::string> names;
+    const fs::path root = AnimatorLibrary::AnimDir();
+    for (const char* folder : {"enemies", "bosses"}) {
+        std::error_code error;
+        for (auto it = fs::directory_iterator(root / folder, error);
+             !error && it != fs::directory_iterator(); it.increment(error)) {
+            if (it->path().extension() == ".json") {
+                names.push_back(std::string(folder) + "/" + it->path().stem().string());
+            }
+        }
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        // Enemies before bosses, each group by name.
+        const bool aBoss = a.starts_with("bosses/");
+        const bool bBoss = b.starts_with("bosses/");
+        return aBoss != bBoss ? bBoss : a < b;
+    });
+    return names;
+}
+
+float FitInCell(const SpriteSheet& sheet, float cellW, float cellH, float pixelsPerUnit) {
+    // Big sheets (bosses, stories) shrink to their cell; small ones keep their size.
+    return std::min({1.0f, 0.8f * cellW / (sheet.frameWidth * pixelsPerUnit / sheet.pixelsPerUnit),
+                     0.8f * cellH / (sheet.frameHeight * pixelsPerUnit / sheet.pixelsPerUnit)});
 }
 
 }  // namespace
@@ -55,6 +86,7 @@ void Gallery::Read(Fields& fields) {
 
 void Gallery::Start() {
     sheets_ = SheetNames();
+    machines_ = MachineNames();
     Settings settings;
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
@@ -64,7 +96,8 @@ void Gallery::Start() {
             clips_.push_back(settings.*slot.path);
         }
     }
-    for (const char* m : {"menu", "world1", "world2", "world3", "world4", "world5", "world6", "boss", "story"}) {
+    for (const char* m :
+         {"menu", "world1", "world2", "world3", "world4", "world5", "world6", "boss", "story"}) {
         musics_.push_back(std::string("audio/music/") + m + ".ogg");
     }
     if (previousPage_) {
@@ -107,9 +140,12 @@ void Gallery::Layout() {
         for (int c = 0; c < columns; ++c) {
             Cell cell;
             cell.object = world().CreateObject("Cell", gameObject());
-            Vec2 centre{cellW * (static_cast<float>(c) + 0.5f), top + cellH * (static_cast<float>(r) + 0.5f)};
+            Vec2 centre{cellW * (static_cast<float>(c) + 0.5f),
+                        top + cellH * (static_cast<float>(r) + 0.5f)};
             cell.object->SetPosition(camera->ScreenToWorld({centre.x, centre.y + cellH * 0.3f}));
             cell.sprite = cell.object->AddComponent<SpriteRenderer>();
+            cell.object->AddComponent<Animator>();
+            cell.preview = cell.object->AddComponent<MachinePreview>();
             GameObject* label = world().CreateObject("Label", gameObject());
             cell.label = label->AddComponent<Text>();
             cell.label->fontSize = 16;
@@ -121,9 +157,15 @@ void Gallery::Layout() {
     }
 }
 
+int Gallery::MachinePage() const {
+    const int perPage = columns * rows;
+    return (static_cast<int>(sheets_.size()) + perPage - 1) / perPage;
+}
+
 int Gallery::Pages() const {
     const int perPage = columns * rows;
-    return std::max(1, (static_cast<int>(sheets_.size()) + perPage - 1) / perPage);
+    const int machinePages = (static_cast<int>(machines_.size()) + perPage - 1) / perPage;
+    return std::max(1, MachinePage() + machinePages);
 }
 
 void Gallery::ShowPage(int p) {
@@ -133,22 +175,51 @@ void Gallery::ShowPage(int p) {
     const Vec2 screen = world().screenSize;
     const float cellW = screen.x / static_cast<float>(columns);
     const float cellH = (screen.y - 240.0f) / static_cast<float>(rows);
+    const bool machines = page >= MachinePage();
+    const int first = (machines ? page - MachinePage() : page) * columns * rows;
     for (size_t i = 0; i < cells_.size(); ++i) {
-        const size_t index = static_cast<size_t>(page * columns * rows) + i;
-        Cell& cell = cells_[i];
-        const SpriteSheet* sheet = index < sheets_.size() ? SpriteLibrary::Find(sheets_[index]) : nullptr;
-        cell.sprite->SetSprite(sheet, 0);
-        cell.label->text = index < sheets_.size() ? sheets_[index] : "";
-        if (sheet) {
-            // Big sheets (bosses, stories) shrink to their cell; small ones keep their size.
-            float fit = std::min({1.0f, 0.8f * cellW / (sheet->frameWidth * pixelsPerUnit / sheet->pixelsPerUnit),
-                                  0.8f * cellH / (sheet->frameHeight * pixelsPerUnit / sheet->pixelsPerUnit)});
-            cell.object->localScale = {fit, fit};
+        const size_t index = static_cast<size_t>(first) + i;
+        if (machines) {
+            ShowMachine(cells_[i], index, cellW, cellH, pixelsPerUnit);
+        } else {
+            ShowSheet(cells_[i], index, cellW, cellH, pixelsPerUnit);
         }
     }
     if (pageLabel_) {
-        pageLabel_->text = "page " + std::to_string(page + 1) + " / " + std::to_string(Pages()) + " — " +
-                           std::to_string(sheets_.size()) + " sheets";
+        pageLabel_->text = "page " + std::to_string(page + 1) + " / " + std::to_string(Pages()) +
+                           " — " +
+                           (machines ? std::to_string(machines_.size()) + " enemy and boss machines"
+                                     : std::to_string(sheets_.size()) + " sheets");
+    }
+}
+
+void Gallery::ShowSheet(Cell& cell, size_t index, float cellW, float cellH, float pixelsPerUnit) {
+    cell.preview->Show(nullptr, "", nullptr);
+    const SpriteSheet* sheet =
+        index < sheets_.size() ? SpriteLibrary::Find(sheets_[index]) : nullptr;
+    cell.sprite->SetSprite(sheet, 0);
+    cell.label->text = index < sheets_.size() ? sheets_[index] : "";
+    if (sheet) {
+        const float fit = FitInCell(*sheet, cellW, cellH, pixelsPerUnit);
+        cell.object->localScale = {fit, fit};
+    }
+}
+
+void Gallery::ShowMachine(Cell& cell, size_t index, float cellW, float cellH, float pixelsPerUnit) {
+    const AnimatorController* controller =
+        index < machines_.size() ? AnimatorLibrary::Find(machines_[index]) : nullptr;
+    cell.sprite->SetSprite(nullptr, 0);
+    cell.label->text =
+        index < machines_.size() && !controller ? machines_[index] + ": does not load" : "";
+    cell.preview->Show(controller, index < machines_.size() ? machines_[index] : "", cell.label);
+    if (controller) {
+        // Sized by the entry state's sheet, so every state of one character keeps one scale.
+        const AnimationClip& clip = controller->clips[static_cast<size_t>(
+            controller->states[static_cast<size_t>(controller->entry)].clip)];
+        if (clip.sheet) {
+            const float fit = FitInCell(*clip.sheet, cellW, cellH, pixelsPerUnit);
+            cell.object->localScale = {fit, fit};
+        }
     }
 }
 
@@ -166,11 +237,12 @@ void Gallery::PlayClip(int index) {
 }
 
 void Gallery::Update() {
-    // Every sheet plays its frames at 8 a second, whatever its length.
+    // Every sheet plays its frames at 8 a second, whatever its length; machines play themselves.
     time_ += world().clock.UnscaledDeltaTime();
     const int tick = static_cast<int>(time_ * 8.0f);
     for (Cell& cell : cells_) {
-        if (cell.sprite->sheet && cell.sprite->sheet->frames > 1) {
+        if (cell.preview->CurrentState().empty() && cell.sprite->sheet &&
+            cell.sprite->sheet->frames > 1) {
             cell.sprite->frame = tick % cell.sprite->sheet->frames;
         }
     }
