@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace sb {
 
@@ -45,7 +46,11 @@ private:
         Text* label = nullptr;
         MachinePreview* preview = nullptr;
     };
+    static constexpr float kTop = 90.0f;      // pixels above the grid, for the page label
+    static constexpr float kBottom = 150.0f;  // pixels below it, for the sound buttons
     void Layout();
+    Vec2 CellSize(int rowsOnPage) const;
+    void Arrange(int rowsOnPage);
     void ShowSheet(Cell& cell, size_t index, float cellW, float cellH, float pixelsPerUnit);
     void ShowMachine(Cell& cell, size_t index, float cellW, float cellH, float pixelsPerUnit);
 

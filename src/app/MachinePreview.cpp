@@ -100,7 +100,10 @@ void MachinePreview::WriteLabel() {
     if (!label_) {
         return;
     }
-    label_->text = title_ + ": " + CurrentState() + (lastCall_.empty() ? "" : " · " + lastCall_);
+    // The state on show, not where its end has led: "Attack · FinishAttack" reads as one beat.
+    const std::string& shown =
+        order_.empty() ? kNone : controller_->states[static_cast<size_t>(order_[shown_])].name;
+    label_->text = title_ + ": " + shown + (lastCall_.empty() ? "" : " · " + lastCall_);
 }
 
 }  // namespace sb
