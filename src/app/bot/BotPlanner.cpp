@@ -1,5 +1,6 @@
 #include "app/bot/BotPlanner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -38,7 +39,8 @@ constexpr float kWallJump = 0.9f;
 void BotPlanner::Reset() {
     goal_ = Goal{};
     attackTimer_ = jumpTimer_ = waitTimer_ = stuckTimer_ = 0.0f;
-    reverseTimer_ = bounceTimer_ = atExitTimer_ = 0.0f;
+    reverseTimer_ = bounceTimer_ = atExitTimer_ = leverTimer_ = 0.0f;
+    ignoredLevers_.clear();
     recoveries_ = 0;
     lastRun_ = 0;
     said_.clear();
@@ -69,20 +71,22 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
         goal = Goal{GoalKind::lever, lever->position.x, lever->objectId};
     }
     if (goal.kind != goal_.kind || goal.id != goal_.id) {
+        const std::string key = "goal" + std::to_string(static_cast<int>(goal.kind)) + "/" +
+                                std::to_string(goal.id) + (v.exitOpen ? "open" : "");
         switch (goal.kind) {
             case GoalKind::exit:
-                Say("goal", std::string("bot: heading for the exit at x=") + Metres(goal.x) +
-                                (v.exitOpen ? "" : " (closed)"));
+                Say(key, std::string("bot: heading for the exit at x=") + Metres(goal.x) +
+                             (v.exitOpen ? "" : " (closed)"));
                 break;
             case GoalKind::enemy:
-                Say("goal", "bot: hunting an enemy at x=" + Metres(goal.x) + " (" +
-                                Metres(v.mustKill) + " to kill for the exit)");
+                Say(key, "bot: hunting an enemy at x=" + Metres(goal.x) + " (" +
+                             Metres(v.mustKill) + " to kill for the exit)");
                 break;
             case GoalKind::lever:
-                Say("goal", "bot: going to strike the trap switch at x=" + Metres(goal.x));
+                Say(key, "bot: going to strike the trap switch at x=" + Metres(goal.x));
                 break;
             case GoalKind::none:
-                Say("goal", "bot: nothing to head for in this level");
+                Say(key, "bot: nothing to head for in this level");
                 break;
         }
     }
@@ -158,6 +162,10 @@ const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const 
     const float lo = std::fmin(v.hero.x, goalX);
     const float hi = std::fmax(v.hero.x, goalX);
     for (const BotSwitch& s : v.switches) {
+        if (std::find(ignoredLevers_.begin(), ignoredLevers_.end(), s.objectId) !=
+            ignoredLevers_.end()) {
+            continue;
+        }
         for (const BotHazard& h : v.hazards) {
             bool guarded = false;
             for (uint64_t id : s.guards) {
@@ -238,6 +246,14 @@ void BotPlanner::StrikeLever(const BotView& v, float leverX, BotIntent& out, flo
     if (attackTimer_ <= 0.0f) {
         out.attack = true;
         attackTimer_ = 0.25f;
+    }
+    leverTimer_ += dt;
+    if (leverTimer_ > kLeverPatience) {
+        // The lever does not give: get past its trap some other way.
+        Say("lever-fail" + std::to_string(goal_.id),
+            "bot: the trap switch at x=" + Metres(leverX) + " does not turn, passing its trap");
+        ignoredLevers_.push_back(goal_.id);
+        leverTimer_ = 0.0f;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "app/bot/BotView.h"
 
@@ -33,6 +34,7 @@ public:
     static constexpr float kEngageRange = 2.3f;
     static constexpr float kStuckSeconds = 1.2f;
     static constexpr float kLongWait = 6.0f;
+    static constexpr float kLeverPatience = 5.0f;
 
     explicit BotPlanner(const BotSenses& senses) : senses_(senses) {}
 
@@ -84,6 +86,8 @@ private:
     float reverseTimer_ = 0.0f;
     float bounceTimer_ = 0.0f;
     float atExitTimer_ = 0.0f;
+    float leverTimer_ = 0.0f;
+    std::vector<uint64_t> ignoredLevers_;
     int lastRun_ = 0;
     std::deque<std::string> said_;
 };
