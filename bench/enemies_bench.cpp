@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/AppComponents.h"
-#include "game/world/PoolAccess.h"
+#include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
@@ -91,11 +91,13 @@ struct Stress {
             world->Instantiate(i % 2 ? "zombie" : "skeleton", {x, 0.0f});
         }
         for (int i = 0; i < kSouls; ++i) {
-            TakeFromPool("Soul",
-                         {world->random.Range(-15.0f, 15.0f), world->random.Range(2.0f, 9.0f)});
+            PoolManager::GetObject(
+                "Soul", {world->random.Range(-15.0f, 15.0f), world->random.Range(2.0f, 9.0f)},
+                0.0f);
         }
         for (int i = 0; i < kShots; ++i) {
-            GameObject* shot = TakeFromPool("UltimateShuriken", {-30.0f + 0.6f * i, 7.0f});
+            GameObject* shot =
+                PoolManager::GetObject("UltimateShuriken", {-30.0f + 0.6f * i, 7.0f}, 0.0f);
             auto* p = shot->GetComponent<ProjectileController>();
             p->type = ProjectileController::Type::enemyProjectile;  // no off-screen return
             p->speed = 1.5f;

@@ -42,7 +42,6 @@
 #include "game/world/HealCollider.h"
 #include "game/world/MovePlatform.h"
 #include "game/world/ObjectDestroyer.h"
-#include "game/world/PathMover.h"
 #include "game/world/PoolObject.h"
 #include "game/world/PoolSetup.h"
 #include "game/world/Potion.h"
@@ -92,7 +91,6 @@ void RegisterGameComponents(sb::ComponentRegistry& r) {
     r.Add<FrostZone>();
     r.Add<Potion>();
     r.Add<MovePlatform>();
-    r.Add<PathMover>();
     r.Add<PoolSetup>();
     r.Add<PoolObject>();
     r.Add<ReturnToPool>();

@@ -124,7 +124,7 @@ TEST_F(HeroHealthTest, ZonesActAtOnceThenPeriodicallyUntilTheHeroLeaves) {
         float interval;
     };
     for (const Case& c :
-         {Case{"heal", 27.0f, 40.0f, 6.0f, 0.5f}, Case{"spikes", 31.0f, 100.0f, -12.0f, 0.7f}}) {
+         {Case{"heal", 27.0f, 40.0f, 5.0f, 0.5f}, Case{"spikes", 31.0f, 100.0f, -20.0f, 0.8f}}) {
         SCOPED_TRACE(c.what);
         Hero().health = c.start;
         PlaceHero({c.x, 3.0f});
@@ -141,7 +141,7 @@ TEST_F(HeroHealthTest, ZonesActAtOnceThenPeriodicallyUntilTheHeroLeaves) {
 
 // The shield potion: picked up and gone in one contact; then the spikes hurt nothing.
 TEST_F(HeroHealthTest, TheShieldPotionRefusesTheSpikes) {
-    sb::GameObject* potion = Find("ShieldPotion");
+    sb::GameObject* potion = Find("PotionShield");
     ASSERT_NE(potion, nullptr);
     PlaceHero({60.0f, 3.0f});
     Key("D", true);

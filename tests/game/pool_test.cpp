@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(PoolTest, APoolHandsOutItsFreeCopiesInOrderAndGrowsWhenAllAreOut) {
-    SetUpPools({Part("SmokeEffect", "effects/smoke", 2)});
+    SetUpPools({Part("SmokeEffect", "SmokeEffect", 2)});
     ObjectPooling* pool = PoolManager::Pools()[0].ferula;
     ASSERT_NE(pool, nullptr);
     ASSERT_EQ(pool->Count(), 2);
@@ -70,7 +70,7 @@ TEST_F(PoolTest, APoolHandsOutItsFreeCopiesInOrderAndGrowsWhenAllAreOut) {
 
 TEST_F(PoolTest, RequestsThatFindNoPoolGetNothing) {
     EXPECT_EQ(Take("SmokeEffect"), nullptr) << "before any set-up";
-    SetUpPools({Part("Blank", "", 3), Part("SmokeEffect", "effects/smoke", 1)});
+    SetUpPools({Part("Blank", "", 3), Part("SmokeEffect", "SmokeEffect", 1)});
     EXPECT_EQ(Take("smokeeffect"), nullptr) << "names are case-sensitive";
     EXPECT_EQ(Take("Missing"), nullptr);
     sb::Log::StartCapture();
@@ -82,7 +82,7 @@ TEST_F(PoolTest, RequestsThatFindNoPoolGetNothing) {
 }
 
 TEST_F(PoolTest, OfTwoRecordsWithOneNameOnlyTheFirstIsUsed) {
-    SetUpPools({Part("Effect", "effects/blood", 1), Part("Effect", "effects/smoke", 1)});
+    SetUpPools({Part("Effect", "BloodEffect", 1), Part("Effect", "SmokeEffect", 1)});
     for (int i = 0; i < 3; ++i) {
         sb::GameObject* o = Take("Effect");
         ASSERT_NE(o, nullptr);
@@ -109,7 +109,7 @@ TEST_F(PoolTest, EachLevelBuildsItsOwnPools) {
 
 // The blood returns by its timer, the smoke by the event at the end of its clip.
 TEST_F(PoolTest, EffectsGiveThemselvesBack) {
-    SetUpPools({Part("BloodEffect", "effects/blood", 1), Part("SmokeEffect", "effects/smoke", 1)});
+    SetUpPools({Part("BloodEffect", "BloodEffect", 1), Part("SmokeEffect", "SmokeEffect", 1)});
     sb::GameObject* blood = Take("BloodEffect");
     sb::GameObject* smoke = Take("SmokeEffect");
     smoke->GetComponentInChildren<sb::Animator>()->SetTrigger("smoke");
@@ -130,7 +130,7 @@ TEST_F(PoolTest, AnObjectDestroyerBlinksForItsLast1point2SecondsThenDestroys) {
     };
     for (const Case& c : {Case{1.2f, 0.0f}, Case{3.0f, 1.8f}}) {
         SCOPED_TRACE(c.lifeTime);
-        sb::GameObject* potion = world->Instantiate("items/potion_shield", {0.0f, 0.0f});
+        sb::GameObject* potion = world->Instantiate("potion_shield", {0.0f, 0.0f});
         ASSERT_NE(potion, nullptr);
         const uint64_t id = potion->id();
         sb::SpriteRenderer* sprite = potion->Child(0)->GetComponent<sb::SpriteRenderer>();
@@ -156,11 +156,11 @@ TEST_F(PoolTest, AnObjectDestroyerBlinksForItsLast1point2SecondsThenDestroys) {
 TEST(PoolSetupFields, EntriesAreCheckedWhenTheyAreRead) {
     const nlohmann::json component = nlohmann::json::parse(R"({
         "pools": [
-            { "template": "effects/smoke", "count": 4 },
+            { "template": "SmokeEffect", "count": 4 },
             { "name": "Spare" },
-            { "name": "Bad", "template": "effects/no_such_effect", "count": 1 },
-            { "name": "Worse", "template": "effects/blood", "count": -2 },
-            { "name": "Odd", "template": "effects/blood", "size": 3 }
+            { "name": "Bad", "template": "no_such_effect", "count": 1 },
+            { "name": "Worse", "template": "BloodEffect", "count": -2 },
+            { "name": "Odd", "template": "BloodEffect", "size": 3 }
         ] })");
     sb::ContentReport report;
     report.echoToLog = false;
@@ -168,7 +168,7 @@ TEST(PoolSetupFields, EntriesAreCheckedWhenTheyAreRead) {
     PoolSetup setup;
     setup.Read(fields);
     ASSERT_EQ(setup.pools.size(), 3u);
-    EXPECT_EQ(setup.pools[0].name, "effects/smoke");
+    EXPECT_EQ(setup.pools[0].name, "SmokeEffect");
     EXPECT_EQ(setup.pools[0].count, 4);
     EXPECT_EQ(setup.pools[1].name, "Spare");
     EXPECT_EQ(setup.pools[1].templateName, "");
@@ -179,7 +179,7 @@ TEST(PoolSetupFields, EntriesAreCheckedWhenTheyAreRead) {
     for (const std::string& line : report.Lines()) {
         all += line + "\n";
     }
-    EXPECT_NE(all.find("pools[2].template: no template \"effects/no_such_effect\""),
+    EXPECT_NE(all.find("pools[2].template: no template \"no_such_effect\""),
               std::string::npos)
         << all;
     EXPECT_NE(all.find("pools[3].count: expected a whole number of 0 or more, found -2"),

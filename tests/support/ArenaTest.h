@@ -10,6 +10,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyData.h"
 #include "game/player/PlayerController.h"
+#include "game/world/PoolManager.h"
 #include "platform/Audio.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -91,11 +92,20 @@ protected:
     void PlaceHero(float x) { HeroObject()->SetPosition({x, 0.0f}); }
 
     // Active objects of the world with this name (pooled copies keep their template's name).
+    // The active objects of that name at the top of the scene or handed out by a pool.
     std::vector<sb::GameObject*> Active(const std::string& name) {
         std::vector<sb::GameObject*> out;
+        auto look = [&](sb::GameObject* object) {
+            if (object->ActiveInHierarchy() && object->name == name) {
+                out.push_back(object);
+            }
+        };
         for (const auto& root : world->Roots()) {
-            if (root->ActiveInHierarchy() && root->name == name) {
-                out.push_back(root.get());
+            look(root.get());
+        }
+        if (sb::GameObject* pool = PoolManager::ObjectsParent()) {
+            for (const auto& copy : pool->Children()) {
+                look(copy.get());
             }
         }
         return out;

@@ -8,10 +8,10 @@
 #include "game/enemies/EnemyData.h"
 #include "game/enemies/EnemyDataLibrary.h"
 #include "game/level/MainManager.h"
+#include "game/player/CameraController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/NumberFormat.h"
-#include "game/world/HeroSeams.h"
-#include "game/world/PoolAccess.h"
+#include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
 #include "game/world/SoulSpawner.h"
 #include "platform/Animator.h"
@@ -185,7 +185,8 @@ void AI_melee::SetState(State setState) {
 void AI_melee::DeathEntry() {
     StopAllRoutines();
     if (data->soulReward > 0.0f) {
-        if (sb::GameObject* burst = TakeFromPool("SoulSpawner", gameObject()->Position())) {
+        if (sb::GameObject* burst =
+                PoolManager::GetObject("SoulSpawner", gameObject()->Position(), 0.0f)) {
             if (SoulSpawner* spawner = burst->GetComponent<SoulSpawner>()) {
                 spawner->SpawnSouls(data->soulReward);
             }
@@ -219,7 +220,9 @@ void AI_melee::SetAttackRange(PlayerController* playerController) {
 
 void AI_melee::HitPlayer() {
     if (data->shakeCameraOnAttack) {
-        hero_seam::PlayEnemyCritShake(world());
+        if (CameraController::instance) {
+            CameraController::instance->PlayEnemyCritShake();
+        }
     }
     if (playerToHit) {
         playerToHit->ChangeHealth(data->damage_melee);

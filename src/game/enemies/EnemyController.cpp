@@ -7,12 +7,12 @@
 #include "game/data/DataManager.h"
 #include "game/enemies/EnemyBrain.h"
 #include "game/enemies/EnemyData.h"
+#include "game/player/CameraController.h"
 #include "game/ui/NumberFormat.h"
 #include "game/world/DamageText.h"
 #include "game/world/FinishLevelZone.h"
 #include "game/world/GameLayers.h"
-#include "game/world/HeroSeams.h"
-#include "game/world/PoolAccess.h"
+#include "game/world/PoolManager.h"
 #include "platform/Animator.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -200,7 +200,8 @@ void EnemyController::GetDamageEffect(int index, ProjectileController* projectil
     // Halves go to the even neighbour.
     getDamage = std::nearbyint(damage);
     if (index != 1 && data) {
-        if (sb::GameObject* blood = TakeFromPool("BloodEffect", gameObject()->Position())) {
+        if (sb::GameObject* blood =
+                PoolManager::GetObject("BloodEffect", gameObject()->Position(), 0.0f)) {
             // Blood sprays away from the hero: mirrored when the hero faces right.
             const bool heroFacesRight = player && player->LossyScale().x > 0.0f;
             blood->localScale.x = std::abs(blood->localScale.x) * (heroFacesRight ? -1.0f : 1.0f);
@@ -224,8 +225,8 @@ void EnemyController::GetDamageEffect(int index, ProjectileController* projectil
 
 sb::Routine EnemyController::GetDamageCor() {
     const int index = damageIndex_;
-    sb::GameObject* number =
-        TakeFromPool("DamageText", gameObject()->Position() + sb::Vec2{0.0f, 0.75f});
+    sb::GameObject* number = PoolManager::GetObject(
+        "DamageText", gameObject()->Position() + sb::Vec2{0.0f, 0.75f}, 0.0f);
     sb::GameObject* holder = number && number->ChildCount() > 0 ? number->Child(0) : nullptr;
     sb::GameObject* labelObject = holder && holder->ChildCount() > 0 ? holder->Child(0) : nullptr;
     sb::Text* label = labelObject ? labelObject->GetComponent<sb::Text>() : nullptr;
@@ -241,7 +242,9 @@ sb::Routine EnemyController::GetDamageCor() {
         rend->color = kHitTint;
     }
     if (index == 0) {
-        hero_seam::PlayEnemyHitShake(world());
+        if (CameraController::instance) {
+            CameraController::instance->PlayEnemyHitShake();
+        }
         if (label) {
             label->color = kWhite;
             label->text = FormatNumber(getDamage);
@@ -252,7 +255,9 @@ sb::Routine EnemyController::GetDamageCor() {
             label->text = "BLOCK";
         }
     } else if (index == 2) {
-        hero_seam::PlayEnemyCritShake(world());
+        if (CameraController::instance) {
+            CameraController::instance->PlayEnemyCritShake();
+        }
         if (label) {
             label->color = kCritRed;
             label->text = FormatNumber(getDamage);

@@ -1,6 +1,6 @@
 #include "game/world/BackToPoolTimer.h"
 
-#include "game/world/PoolAccess.h"
+#include "game/world/PoolManager.h"
 #include "platform/Fields.h"
 
 void BackToPoolTimer::Read(sb::Fields& fields) {
@@ -17,5 +17,5 @@ void BackToPoolTimer::OnEnable() {
 
 sb::Routine BackToPoolTimer::BackCor() {
     co_await sb::WaitSeconds{time};
-    ReturnToPool(gameObject());
+    gameObject()->SetActive(false);  // back to its pool
 }

@@ -3,7 +3,7 @@
 #include "game/enemies/EnemyBrain.h"
 #include "game/enemies/EnemyController.h"
 #include "game/world/FinishLevelZone.h"
-#include "game/world/PoolAccess.h"
+#include "game/world/PoolManager.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -110,6 +110,6 @@ sb::Routine EnemySpawner::SpawnEnemyCor() {
         const sb::GameObject* hero = world().FindWithTag("Player");
         const bool heroRight = hero && hero->Position().x > enemy->Position().x;
         enemy->localScale.x *= heroRight ? 1.0f : -1.0f;
-        TakeFromPool("SpawnEffect", enemy->Position());
+        PoolManager::GetObject("SpawnEffect", enemy->Position(), 0.0f);
     }
 }

@@ -68,5 +68,7 @@ sb::GameObject* PoolManager::GetObject(std::string_view name, sb::Vec2 position,
         copy->SetActive(true);
         return copy;
     }
+    sb::Log::Once("pool-unknown:" + std::string(name),
+                  "no pool named " + std::string(name) + " in this level; nothing is handed out");
     return nullptr;
 }

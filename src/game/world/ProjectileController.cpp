@@ -5,7 +5,7 @@
 
 #include "game/enemies/Detector.h"
 #include "game/world/GameLayers.h"
-#include "game/world/PoolAccess.h"
+#include "game/world/PoolManager.h"
 #include "platform/Camera.h"
 #include "platform/CircleCollider.h"
 #include "platform/Fields.h"
@@ -150,7 +150,7 @@ void ProjectileController::BackToPool() {
         return;  // exploding already
     }
     if (!explosionOnDestroy) {
-        ReturnToPool(gameObject());
+        gameObject()->SetActive(false);  // back to its pool
         return;
     }
     StartRoutine("ExplodeCor");
@@ -181,5 +181,5 @@ sb::Routine ProjectileController::ExplodeCor() {
     ShowExploded(true);
     co_await sb::WaitSeconds{kExplosionTime};
     ShowExploded(false);
-    ReturnToPool(gameObject());
+    gameObject()->SetActive(false);  // back to its pool
 }

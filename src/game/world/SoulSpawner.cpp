@@ -1,6 +1,6 @@
 #include "game/world/SoulSpawner.h"
 
-#include "game/world/PoolAccess.h"
+#include "game/world/PoolManager.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 
@@ -20,8 +20,8 @@ void SoulSpawner::SpawnSouls(float count) {
 sb::Routine SoulSpawner::SpawnSoulsCor() {
     const float count = count_;
     for (int i = 0; static_cast<float>(i) < count; ++i) {
-        TakeFromPool("Soul", gameObject()->Position());
+        PoolManager::GetObject("Soul", gameObject()->Position(), 0.0f);
         co_await sb::WaitSeconds{spawnInterval};
     }
-    ReturnToPool(gameObject());
+    gameObject()->SetActive(false);  // back to its pool
 }

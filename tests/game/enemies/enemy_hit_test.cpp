@@ -61,7 +61,8 @@ TEST_F(EnemyHitTest, AnOrdinaryHitLowersHealthAndShowsBloodANumberATintAndAPush)
     EXPECT_NEAR(number->Position().y, e.At().y + 0.75f, 1e-4);
 
     EXPECT_EQ(e.body->rend->color, kTint);
-    EXPECT_TRUE(sb::Tweens::IsTweening(sb::Camera::Main(*world)->gameObject()));
+    EXPECT_TRUE(sb::Tweens::IsTweening(sb::Camera::Main(*world)->gameObject()->Parent()))
+        << "the camera's rig shakes";
     EXPECT_TRUE(e.body->isPush);
     EXPECT_EQ(sb::Log::Count("StartPush"), 1);
     CharacterEffect* bar = e.object->GetComponent<CharacterEffect>();

@@ -243,9 +243,10 @@ TEST_F(MeleeBrainTest, AStrongAttackShakesTheCameraWhetherOrNotTheHeroIsInReach)
     Enemy e = Spawn("zombie", 20.0f, -1.0f);
     ASSERT_TRUE(e.brain->data->shakeCameraOnAttack);
     Frames(1);
-    sb::GameObject* camera = world->FindWithTag("MainCamera");
+    // The shakes move the camera's rig, so following never smooths them away.
+    sb::GameObject* rig = world->FindWithTag("MainCamera")->Parent();
     e.brain->HitPlayer();
-    EXPECT_TRUE(sb::Tweens::IsTweening(camera));
+    EXPECT_TRUE(sb::Tweens::IsTweening(rig));
 }
 
 }  // namespace

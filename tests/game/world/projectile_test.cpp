@@ -1,7 +1,9 @@
 // Shots in flight: the piercing shuriken spending its damage budget on the enemies it passes,
 // shots that stop at their target, leave the view, explode or home in.
-#include "game/world/PoolAccess.h"
+#include "game/player/CameraController.h"
+#include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
+#include "platform/Camera.h"
 #include "platform/CircleCollider.h"
 #include "platform/Rigidbody.h"
 #include "platform/SpriteRenderer.h"
@@ -14,11 +16,15 @@ protected:
     void SetUp() override {
         ArenaTest::SetUp();
         PlaceHero(-40.0f);
+        // The view stays over the shots' path (x -10..10), away from the hero it would follow.
+        sb::GameObject* camera = sb::Camera::Main(*world)->gameObject();
+        camera->GetComponent<CameraController>()->SetEnabled(false);
+        camera->SetPosition({0.0f, 4.0f});
         Frames(2);
     }
     // The hero's shuriken as the hero throws it: facing right at 1 m above the ground.
     ProjectileController* Throw(float x, float damage) {
-        sb::GameObject* shot = TakeFromPool("UltimateShuriken", {x, 1.0f});
+        sb::GameObject* shot = PoolManager::GetObject("UltimateShuriken", {x, 1.0f}, 0.0f);
         auto* p = shot->GetComponent<ProjectileController>();
         p->speed = 14.0f;
         p->damage = damage;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/PoolAccess.h"
+#include "game/world/PoolManager.h"
 #include "game/world/Soul.h"
 #include "game/world/SoulSpawner.h"
 #include "platform/Collider.h"
@@ -28,7 +28,7 @@ public:
 class SoulsTest : public ArenaTest {
 protected:
     SoulSpawner* Burst(sb::Vec2 at, float interval) {
-        sb::GameObject* burst = TakeFromPool("SoulSpawner", at);
+        sb::GameObject* burst = PoolManager::GetObject("SoulSpawner", at, 0.0f);
         auto* spawner = burst->GetComponent<SoulSpawner>();
         spawner->spawnInterval = interval;
         return spawner;
@@ -70,7 +70,7 @@ TEST_F(SoulsTest, AFractionalCountRoundsUpAndNothingIsNone) {
 TEST_F(SoulsTest, ASoulRisesUncollectableThenHomesInOnTheHerosHurtBox) {
     TouchRecorder* hurtbox = HeroHurtbox()->AddComponent<TouchRecorder>();
     // Released right inside the hero's hurt box.
-    sb::GameObject* object = TakeFromPool("Soul", HeroHurtbox()->Position());
+    sb::GameObject* object = PoolManager::GetObject("Soul", HeroHurtbox()->Position(), 0.0f);
     sb::Collider* collider = object->GetComponent<sb::Collider>();
     const float startY = object->Position().y;
     EXPECT_FALSE(collider->enabled());
@@ -91,7 +91,7 @@ TEST_F(SoulsTest, ASoulRisesUncollectableThenHomesInOnTheHerosHurtBox) {
 TEST_F(SoulsTest, TheHomingSpeedGrowsEveryFrame) {
     HeroObject()->GetComponent<sb::Rigidbody>()->SetKinematic(true);
     HeroObject()->SetPosition({-60.0f, 0.0f});
-    sb::GameObject* object = TakeFromPool("Soul", {0.0f, 5.0f});
+    sb::GameObject* object = PoolManager::GetObject("Soul", {0.0f, 5.0f}, 0.0f);
     Soul* soul = object->GetComponent<Soul>();
     soul->upHeight = 0.0f;  // straight to homing
     soul->accel = 0.5f;
