@@ -47,6 +47,7 @@
 #include "game/world/Potion.h"
 #include "game/world/ReturnToPool.h"
 
+#include "game/world/ParallaxLayer.h"
 #include "game/world/PlatformPath.h"
 #include "game/world/PotionSpawner.h"
 #include "game/world/ProjectileController.h"
@@ -105,6 +106,7 @@ void RegisterGameComponents(sb::ComponentRegistry& r) {
     r.Add<ArmSwitch>();
     r.Add<DamageText>();
     r.Add<EnemySpawner>();
+    r.Add<ParallaxLayer>();
     r.Add<PlatformPath>();
     r.Add<PotionSpawner>();
     r.Add<ProjectileController>();
