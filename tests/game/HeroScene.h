@@ -36,14 +36,6 @@ protected:
         Frames(1);
     }
 
-    // Edges reach the game at the next frame's input step.
-    void Key(const char* key, bool down) { world->input().InjectKey(key, down); }
-    void TapKey(const char* key) {
-        Key(key, true);
-        Frames(1);
-        Key(key, false);
-        Frames(1);
-    }
     void Touch(int finger, const sb::Button* button, bool down) {
         const sb::ScreenRect r = button->Rect();
         world->input().InjectTouch(finger, down, {r.x + r.w / 2, r.y + r.h / 2});
@@ -55,18 +47,6 @@ protected:
             n += s.clip == clip ? 1 : 0;
         }
         return n;
-    }
-
-    // Runs frames until `done` holds (true) or `limit` frames have passed (false).
-    template <class Done>
-    bool FramesUntil(Done done, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) {
-                return true;
-            }
-            Frames(1);
-        }
-        return done();
     }
 
     using State = PlayerController::State;

@@ -91,7 +91,6 @@ protected:
     sb::GameObject* HeroHurtbox() { return HeroObject()->FindChild("Hurtbox"); }
     void PlaceHero(float x) { HeroObject()->SetPosition({x, 0.0f}); }
 
-    // Active objects of the world with this name (pooled copies keep their template's name).
     // The active objects of that name at the top of the scene or handed out by a pool.
     std::vector<sb::GameObject*> Active(const std::string& name) {
         std::vector<sb::GameObject*> out;

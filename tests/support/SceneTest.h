@@ -11,6 +11,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/ContentDir.h"
 #include "platform/ContentLibrary.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SystemServices.h"
 #include "platform/World.h"
@@ -52,6 +53,25 @@ protected:
         }
     }
     void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
+    // Runs frames until `done` holds (true) or `limit` frames have passed (false).
+    template <class Done>
+    bool FramesUntil(Done done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) {
+                return true;
+            }
+            Frames(1);
+        }
+        return done();
+    }
+    // Keyboard edges reach the game at the next frame's input step.
+    void Key(const char* key, bool down) { world->input().InjectKey(key, down); }
+    void TapKey(const char* key) {
+        Key(key, true);
+        Frames(1);
+        Key(key, false);
+        Frames(1);
+    }
 
     static constexpr float kDt = 1.0f / 60.0f;
     std::filesystem::path dataDir;

@@ -5,9 +5,15 @@
 
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
+#include "game/enemies/Detector.h"
 #include "game/level/MainManager.h"
+#include "game/player/CameraController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/UI_Manager.h"
+#include "game/world/ArmSwitch.h"
+#include "game/world/PoolManager.h"
+#include "game/world/ProjectileController.h"
+#include "game/world/TrapSwitch.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/ParticleEffect.h"
@@ -145,6 +151,50 @@ sb::Routine PlayerController::DoAttackRoutine() {
         co_await sb::EndOfFrame{};
     }
     SetVelocity({0.0f, 0.0f});
+}
+
+// The moment a hit lands. Everything overlapped at this moment is hit once, from copies of the
+// lists: a target that breaks or dies during the hit may leave its list, and that must not make
+// the one after it miss.
+void PlayerController::HitEnemy() {
+    float damage = TableValue(DataManager::setting.value_damage, DataManager::data.lvl_damage);
+    if (isDoubleDamage) {
+        damage *= 2.0f;
+    }
+    const std::vector<Detector*> enemies = hitEnemy;
+    for (Detector* enemy : enemies) {
+        enemy->GetDamage(damage, nullptr);
+    }
+    const std::vector<TrapSwitch*> traps = hitTrapSwitch;
+    for (TrapSwitch* trap : traps) {
+        trap->SwitchTrap();
+    }
+    const std::vector<ArmSwitch*> arms = hitArmSwitch;
+    for (ArmSwitch* arm : arms) {
+        arm->EnableAnimation();
+    }
+}
+
+// The ultimate's clip lets go of the shuriken: it flies the way the hero faces, and its damage
+// is the bought ultimate damage, never doubled.
+void PlayerController::ShotUltimateShuriken() {
+    const sb::Vec2 at = shotPoint ? shotPoint->Position() : gameObject()->Position();
+    sb::GameObject* shot = PoolManager::GetObject("UltimateShuriken", at, 0.0f);
+    if (!shot) {
+        return;
+    }
+    const float facing = gameObject()->localScale.x > 0.0f ? 1.0f : -1.0f;
+    shot->localScale.x = std::abs(shot->localScale.x) * facing;
+    if (ProjectileController* projectile = shot->GetComponent<ProjectileController>()) {
+        projectile->speed = data.ultaSpeed;
+        projectile->damage =
+            TableValue(DataManager::setting.value_ultaDamage, DataManager::data.lvl_ultimateDamage);
+        projectile->currDamage = projectile->damage;
+        projectile->direction = {facing, 0.0f};
+    }
+    if (CameraController::instance) {
+        CameraController::instance->PlayEnemyCritShake();
+    }
 }
 
 void PlayerController::Splash1() {

@@ -83,6 +83,8 @@ void PlayerController::Awake() {
     RegisterCall("FinishAttack2Air", [this] { FinishAttack2Air(); });
     RegisterCall("FinishCombo", [this] { FinishCombo(); });
     RegisterCall("DoAttackCor", [this] { DoAttackCor(); });
+    RegisterCall("HitEnemy", [this] { HitEnemy(); });
+    RegisterCall("ShotUltimateShuriken", [this] { ShotUltimateShuriken(); });
     RegisterCall("Splash1", [this] { Splash1(); });
     RegisterCall("Splash2", [this] { Splash2(); });
     RegisterCall("Splash3", [this] { Splash3(); });

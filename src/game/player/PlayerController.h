@@ -96,6 +96,8 @@ public:
     void FinishAttack2Air();
     void FinishCombo();
     void DoAttackCor();
+    void HitEnemy();
+    void ShotUltimateShuriken();
     void Splash1();
     void Splash2();
     void Splash3();

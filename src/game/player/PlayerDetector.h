@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 #include "platform/Component.h"
 
 class PlayerController;
 
 // Turns the contacts of one of the hero's sensors into calls on the hero, keyed by the tag of
-// what it touches. The hurtbox (the hero's body) reacts to potions, zones, fall zones, traps
-// and wall-slip surfaces. The hitbox (the attack's reach) has nothing to list until there are
-// enemies, switches and crystals to hit.
+// what it touches. The hurtbox (the hero's body) reacts to shots, potions, zones, fall zones,
+// traps, switches, souls and wall-slip surfaces. The hitbox (the attack's reach) keeps the hero's
+// hit lists filled with the enemies and switches it overlaps.
 // Authored fields: "sensor" ("hitbox" or "hurtbox"; the component's `type`, named apart from
 // the content's own "type" key).
 class PlayerDetector : public sb::Component {
@@ -24,7 +28,22 @@ public:
     Type type = Type::hurtbox;
 
 private:
+    // What the hitbox put on a hit list, kept by object id: a contact that ends because its
+    // object was freed no longer says which object that was, and the list must not keep it.
+    struct Listed {
+        uint64_t objectId = 0;
+        const void* component = nullptr;
+    };
+
+    void HitboxEnter(const sb::Contact& contact);
+    void HitboxExit(const sb::Contact& contact);
+    void ForgetFreed();
     void HurtboxEnter(const sb::Contact& contact);
     void HurtboxExit(const sb::Contact& contact);
     void TakePotion(const sb::Contact& contact, bool shield);
+    void TakeSoul(const sb::Contact& contact);
+    // Says once per tag that a touched object lacks the component its tag promises.
+    void Unmatched(std::string_view tag, const char* component);
+
+    std::vector<Listed> listed_;
 };

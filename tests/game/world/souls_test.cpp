@@ -37,6 +37,7 @@ protected:
 };
 
 TEST_F(SoulsTest, ABurstReleasesOneSoulPerIntervalAndThenFreesItself) {
+    PlaceHero(-100.0f);  // too far for a soul to reach and be banked during the count
     SoulSpawner* burst = Burst({10.0f, 1.0f}, 0.5f);
     burst->SpawnSouls(3.0f);
     EXPECT_EQ(Souls(), 1u);
