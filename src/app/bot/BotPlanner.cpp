@@ -90,6 +90,16 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
                 break;
         }
     }
+    if (goal_.kind == GoalKind::lever && goal.id != goal_.id) {
+        bool standing = false;
+        for (const BotSwitch& s : v.switches) {
+            standing = standing || s.objectId == goal_.id;
+        }
+        if (!standing) {
+            Say("lever-done" + std::to_string(goal_.id),
+                "bot: the trap switch at x=" + Metres(goal_.x) + " is turned");
+        }
+    }
     goal_ = goal;
 
     if (const BotEnemy* enemy = EnemyToFight(v)) {
@@ -198,7 +208,7 @@ const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const 
             const bool sameSide = Sign(s.position.x - v.hero.x) == Sign(trap - v.hero.x) ||
                                   std::fabs(s.position.x - v.hero.x) < kLeverStand;
             if (sameSide && std::fabs(s.position.x - v.hero.x) < std::fabs(trap - v.hero.x) &&
-                std::fabs(s.position.y - v.hero.y) < 2.0f) {
+                std::fabs(s.position.y - v.hero.y) < 3.0f) {
                 return &s;
             }
         }
