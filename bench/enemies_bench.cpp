@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppComponents.h"
+#include "game/player/PlayerDetector.h"
 #include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
 #include "platform/BoxCollider.h"
@@ -71,6 +72,7 @@ struct Stress {
         world->system().SetDataDirectory(dataDir.string());
 
         world->Instantiate("managers", {0.0f, 0.0f});
+        world->Instantiate("level_pools", {0.0f, 0.0f});
         GameObject* camera = world->CreateObject("Main Camera");
         camera->tag = "MainCamera";
         camera->SetPosition({0.0f, 4.0f});
@@ -83,7 +85,11 @@ struct Stress {
         ground->AddComponent<BoxCollider>()->SetSize({1200.0f, 2.0f});
         world->Wake(ground);
         GameObject* hero = world->Instantiate("hero", {0.0f, 0.0f});
-        hero->FindChild("Hurtbox")->AddComponent<SoulCatcher>();
+        // The catcher stands in for the hero's own pickup, which would bank and save each soul
+        // (a file write per soul) and end its flight.
+        GameObject* hurtbox = hero->FindChild("Hurtbox");
+        hurtbox->GetComponent<PlayerDetector>()->SetEnabled(false);
+        hurtbox->AddComponent<SoulCatcher>();
 
         for (int i = 0; i < kEnemies; ++i) {
             // The first few stand by the hero and fight; the rest patrol the level.

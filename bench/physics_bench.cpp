@@ -1,5 +1,6 @@
-// A level's worth of bodies (each with a component and a sprite, 200 of them animated): the cost of a headless frame against the cost of stepping the same
-// bodies in bare Box2D. Each case reports the median of its per-call times as "median_us".
+// A level's worth of bodies (each with a component and a sprite, 200 of them animated): the cost of
+// a headless frame against the cost of stepping the same bodies in bare Box2D. Each case reports
+// the median of its per-call times as "median_us".
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

@@ -80,7 +80,8 @@ int RunApp(const AppOptions& o) {
     RegisterAllComponents(registry);
     ContentLibrary content(ContentDir(), registry);
     if (content.SceneCount() == 0) {
-        std::fprintf(stderr, "soulblink: no scenes in %s/scenes/order.json (see the log)\n", ContentDir().c_str());
+        std::fprintf(stderr, "soulblink: no scenes in %s/scenes/order.json (see the log)\n",
+                     ContentDir().c_str());
         return 1;
     }
     world.SetContent(&content);
@@ -102,7 +103,8 @@ int RunApp(const AppOptions& o) {
     if (!o.seedGiven && world.input().ScriptSeed()) {
         world.random.Seed(*world.input().ScriptSeed());
     }
-    if (!o.recordFile.empty() && !world.input().StartRecording(o.recordFile, world.random.Seed(), &error)) {
+    if (!o.recordFile.empty() &&
+        !world.input().StartRecording(o.recordFile, world.random.Seed(), &error)) {
         std::fprintf(stderr, "soulblink: %s\n", error.c_str());
         return 2;
     }
@@ -181,27 +183,36 @@ int RunApp(const AppOptions& o) {
             renderer.ToggleFullscreen();
         }
         ++frame;
+        // A bot run ends by itself once the level is won or the bot has given up.
+        const bool botDone = bot && bot->outcome() != Bot::Outcome::playing;
         // The picture is taken before presenting: afterwards the back buffer is undefined.
-        const bool finalFrame = world.system().QuitRequested() || (o.frames >= 0 && frame >= o.frames);
+        const bool finalFrame =
+            botDone || world.system().QuitRequested() || (o.frames >= 0 && frame >= o.frames);
         if (finalFrame && !o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
-            std::fprintf(stderr, "soulblink: cannot write the screenshot %s\n", o.screenshot.c_str());
+            std::fprintf(stderr, "soulblink: cannot write the screenshot %s\n",
+                         o.screenshot.c_str());
             return 1;
         }
         renderer.Present();
+        if (botDone) {
+            break;
+        }
         if (!o.headless) {
             // Vsync paces the loop on most displays; where it does not (software drivers), the
             // game still runs at 60 frames a second rather than as fast as it can.
             const auto spent = Clock::now() - last;
             const auto frameTime = std::chrono::microseconds(16667);
             if (spent < frameTime) {
-                SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(frameTime - spent).count()));
+                SDL_Delay(static_cast<Uint32>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(frameTime - spent)
+                        .count()));
             }
         }
     }
     Log::Trace("end frame " + std::to_string(frame) + " scene " + world.SceneName() + " hash " +
                std::to_string(world.StateHash()));
     input.StopRecording();
-    return 0;
+    return bot && bot->outcome() == Bot::Outcome::failed ? 1 : 0;
 }
 
 }  // namespace sb

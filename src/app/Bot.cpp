@@ -1,20 +1,202 @@
 #include "app/Bot.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "game/data/DataManager.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
 namespace sb {
+namespace {
+
+std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
+    return text;
+}
+
+// Seconds between taps on a story page or a popup: as quick as a player in a hurry.
+constexpr float kTapInterval = 0.1f;
+
+}  // namespace
+
+Bot::Bot(World& world) : world_(world), senses_(world), hands_(world), planner_(senses_) {}
 
 void Bot::Think() {
-    // Nothing in the game can be played yet: no hero exists in any scene.
-    if (!world_.FindWithTag("Player")) {
+    if (outcome_ != Outcome::playing) {
+        hands_.LiftAll();
+        return;
+    }
+    const float elapsed = world_.clock.UnscaledDeltaTime();
+    const float dt = world_.clock.DeltaTime();
+    if (scenesSeen_ != world_.ScenesLoaded()) {
+        EnterScene();
+    }
+    if (outcome_ != Outcome::playing) {
+        return;
+    }
+    const BotView view = senses_.Look(elapsed);
+    tapTimer_ -= elapsed;
+    WatchProgress(view, elapsed);
+    if (outcome_ != Outcome::playing) {
+        return;
+    }
+    if (view.levelWon) {
+        Log::Write("bot: the level is won");
+        outcome_ = Outcome::finished;
+        return;
+    }
+    if (view.popups.Any()) {
+        hands_.LiftAll();
+        AnswerPopups(view);
+        return;
+    }
+    if (!view.hasHero) {
         if (!toldIdle_) {
-            Log::Write("bot: no hero to play in scene " + world_.SceneName());
+            Log::Write("bot: no hero to play in scene " + scene_);
             toldIdle_ = true;
         }
         return;
     }
     toldIdle_ = false;
+    WatchDeath(view);
+    Act(planner_.Decide(view, dt), view);
+}
+
+void Bot::EnterScene() {
+    scenesSeen_ = world_.ScenesLoaded();
+    const std::string previous = scene_;
+    scene_ = world_.SceneName();
+    hands_.LiftAll();
+    planner_.Reset();
+    toldStory_ = false;
+    wasDead_ = false;
+    if (!level_.empty() && (scene_ == "Menu_finishLVL" || scene_ == "LastStory")) {
+        Log::Write("bot: finished " + level_ + " (kills " + Number(bestKills_) + ", souls " +
+                   Number(bestSouls_) + ", deaths " + std::to_string(deaths_) + ")");
+        outcome_ = Outcome::finished;
+        return;
+    }
+    if (scene_ == previous) {
+        Log::Write("bot: the level starts again");
+        return;  // a restart keeps the progress made: it has to be beaten, not repeated
+    }
+    level_ = scene_;
+    sinceProgress_ = 0.0f;
+    hasBestExit_ = false;
+    bestKills_ = bestSouls_ = 0.0f;
+    bestCheckpoints_ = 0;
+    deaths_ = 0;
+    Log::Write("bot: playing " + scene_);
+}
+
+void Bot::AnswerPopups(const BotView& view) {
+    if (tapTimer_ > 0.0f) {
+        return;
+    }
+    tapTimer_ = kTapInterval;
+    const BotPopups& p = view.popups;
+    if (p.adClose) {
+        Log::Write("bot: closing the ad");
+        hands_.Tap(p.adClose);
+    } else if (p.reviveYes || p.reviveNo) {
+        // Rising where the hero lies only helps when it did not fall: in a pit it would fall
+        // again, so then the checkpoint is the better answer.
+        const bool takeVideo = p.reviveYes && !fellToDeath_;
+        Log::Write(std::string("bot: revive offer: ") +
+                   (takeVideo ? "watching the video to rise here" : "back to the checkpoint"));
+        hands_.Tap(takeVideo ? p.reviveYes : p.reviveNo);
+    } else if (p.storyNext) {
+        if (!toldStory_) {
+            Log::Write("bot: tapping through the story");
+            toldStory_ = true;
+        }
+        hands_.Tap(p.storyNext);
+    }
+}
+
+void Bot::WatchDeath(const BotView& view) {
+    if (view.dead && !wasDead_) {
+        ++deaths_;
+        float top = 0.0f;
+        const std::optional<float> ground =
+            senses_.GroundTop(view.hero.x, view.hero.y + 0.5f, 14.0f);
+        fellToDeath_ = !ground || senses_.Hazardous(view, view.hero.x, ground.value_or(top));
+        Log::Write("bot: the hero died at x=" + Number(view.hero.x) +
+                   (fellToDeath_ ? " (a fall)" : "") + ", deaths " + std::to_string(deaths_));
+    }
+    if (!view.dead && wasDead_) {
+        planner_.Reset();
+    }
+    wasDead_ = view.dead;
+}
+
+void Bot::WatchProgress(const BotView& view, float elapsed) {
+    bool progress = false;
+    if (view.hasHero && view.hasExit) {
+        const float distance = std::fabs(view.exit.x - view.hero.x);
+        if (!hasBestExit_ || distance < bestExitDistance_ - 1.0f) {
+            bestExitDistance_ = distance;
+            hasBestExit_ = true;
+            progress = true;
+        }
+    }
+    if (DataManager::data.currKills > bestKills_) {
+        bestKills_ = DataManager::data.currKills;
+        progress = true;
+    }
+    if (DataManager::data.currSouls > bestSouls_) {
+        bestSouls_ = DataManager::data.currSouls;
+        progress = true;
+    }
+    if (view.checkpointsReached > bestCheckpoints_) {
+        bestCheckpoints_ = view.checkpointsReached;
+        progress = true;
+    }
+    sinceProgress_ = progress ? 0.0f : sinceProgress_ + elapsed;
+    if (sinceProgress_ >= kGiveUpSeconds) {
+        std::string why = "no progress for " + Number(kGiveUpSeconds) + " s in " + scene_;
+        if (view.hasHero) {
+            why += " at x=" + Number(view.hero.x) + " y=" + Number(view.hero.y);
+        }
+        if (view.hasExit) {
+            why += std::string(", exit at x=") + Number(view.exit.x) +
+                   (view.exitOpen ? " (open)" : " (closed, " + Number(view.mustKill) + " to kill)");
+        } else {
+            why += ", no exit found";
+        }
+        GiveUp(why);
+    }
+}
+
+void Bot::Act(const BotIntent& intent, const BotView& view) {
+    const int heldBefore = hands_.HeldRun();
+    hands_.HoldRun(intent.run, view);
+    if (intent.jump) {
+        hands_.TapJump();
+    }
+    // A strike in the very frame a run button goes up or down leaves the hero frozen in its
+    // attack (the run's animation wins and the strike's end never comes): strike a frame later.
+    const bool runChanged = hands_.HeldRun() != heldBefore;
+    if ((intent.attack || attackDue_) && runChanged) {
+        attackDue_ = true;
+    } else if (intent.attack || attackDue_) {
+        hands_.TapAttack();
+        attackDue_ = false;
+    }
+    if (intent.blink) {
+        hands_.TapBlink();
+    }
+    if (intent.super) {
+        hands_.TapSuper();
+    }
+}
+
+void Bot::GiveUp(const std::string& why) {
+    Log::Write("bot: giving up: " + why);
+    hands_.LiftAll();
+    outcome_ = Outcome::failed;
 }
 
 }  // namespace sb

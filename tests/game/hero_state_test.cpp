@@ -109,6 +109,34 @@ TEST_F(HeroStateTest, FourAttackPressesOnTheGroundRunTheComboAndItEnds) {
     EXPECT_TRUE(Anim().IsInState("Idle"));
 }
 
+// A stop asked for while standing leaves its trigger unused; an action started after it must
+// still play to its end and hand the controls back.
+TEST_F(HeroStateTest, AStopAndAnActionInOneFrameNeverLockTheHero) {
+    struct Case {
+        const char* what;
+        void (PlayerController::*action)();
+    };
+    for (const Case& c :
+         {Case{"attack", &PlayerController::Attack}, Case{"blink", &PlayerController::Blink},
+          Case{"ultimate", &PlayerController::SuperAttack}}) {
+        SCOPED_TRACE(c.what);
+        Hero().ResetPlayer();
+        Frames(30);
+        ASSERT_EQ(Hero().state, State::idle);
+        Hero().StopRunRight();
+        (Hero().*c.action)();
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                return Hero().state == State::idle && MainManager::isInput && !Hero().attacking &&
+                       !Hero().superAttacking;
+            },
+            120));
+        TapKey("W");
+        EXPECT_EQ(Hero().state, State::jump) << "the controls answer again";
+        Frames(90);
+    }
+}
+
 TEST_F(HeroStateTest, ABlinkDashesForwardClosesTheGateAndEnds) {
     const float startX = HeroAt().x;
     TapKey("E");

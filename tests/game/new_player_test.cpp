@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenScene.h"
+#include "app/Bot.h"
 #include "game/level/MainManager.h"
 #include "game/player/PlayerController.h"
 
@@ -34,10 +35,18 @@ TEST(NewPlayer, FromTheMenuThroughTheFirstLevelToTheNextByTouch) {
         s.Run(2);
         EXPECT_EQ(s.world().SceneName(), "LVL 1-1");
         EXPECT_FALSE(s.Shown("StoryPopup"));
-        s.RunSeconds(1.0f);
-        MainManager::instance->CompleteLVL();  // the hero reaches the exit
-        s.RunSeconds(2.0f);
+        // Then the level is played to its exit, by the built-in player's fingers on the
+        // buttons: every gap, wall, platform, trap and enemy of it is within a new player's
+        // reach.
+        sb::Bot bot(s.world());
+        for (int frame = 0; frame < 60 * 240 && bot.outcome() == sb::Bot::Outcome::playing;
+             ++frame) {
+            bot.Think();
+            s.Run();
+        }
         ASSERT_EQ(s.world().SceneName(), "Menu_finishLVL");
+        EXPECT_GT(DataManager::data.currKills, 0.0f);
+        EXPECT_GT(DataManager::data.currSouls, 0.0f);
         s.Run(2);
         ASSERT_TRUE(s.Shown("RatePopup"));
         ASSERT_TRUE(s.Touch("RateClose"));

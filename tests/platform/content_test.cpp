@@ -14,8 +14,8 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/TileMapLayer.h"
-#include "support/OutlineOrder.h"
 #include "platform/World.h"
+#include "support/OutlineOrder.h"
 
 namespace sb {
 
@@ -403,6 +403,12 @@ TEST_F(BrokenContentTest, ValidationReportsEveryBrokenFileOnce) {
     // Animation machines name their file from the project root.
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.starts_with("error: ") && l.find("anim/bad.json") != std::string::npos;
+    })) << Joined(lines);
+    // A machine whose clip names a sheet the art set lacks is a fault, not a blank sprite.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("error: ") && l.find("anim/missing_sheet.json") != std::string::npos &&
+               l.find("clips.walk.sheet: no sprite sheet \"enemies/nobody_walk\"") !=
+                   std::string::npos;
     })) << Joined(lines);
     // The cycle is found from the scene and again from each template file, reported once.
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),

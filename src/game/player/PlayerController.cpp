@@ -134,6 +134,16 @@ void PlayerController::Trigger(const char* name) {
     }
 }
 
+// A stop or a run asked for in a state whose clip had no use for it leaves its trigger set; an
+// action clip would then be cut off by it at once, its end events would never come and the
+// hero would stay in the action for good. An action starts with neither pending.
+void PlayerController::DropStaleMoveTriggers() {
+    if (animator) {
+        animator->ResetTrigger("idle");
+        animator->ResetTrigger("run");
+    }
+}
+
 void PlayerController::SetAnimBool(const char* name, bool value) {
     if (animator) {
         animator->SetBool(name, value);
@@ -252,10 +262,12 @@ void PlayerController::EnterState(State target) {
             Trigger("slip");
             break;
         case State::blink:
+            DropStaleMoveTriggers();
             Trigger(grounded ? "blink" : "blinkFly");
             StartRoutine("DoBlinkCor");
             break;
         case State::startAttack:
+            DropStaleMoveTriggers();
             if (grounded) {
                 Trigger("startAttack");
             } else {
@@ -274,6 +286,7 @@ void PlayerController::EnterState(State target) {
         case State::shuriken:
             MainManager::isInput = false;
             superAttacking = true;
+            DropStaleMoveTriggers();
             Trigger("superAttack");
             break;
         case State::death:

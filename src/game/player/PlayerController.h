@@ -177,6 +177,7 @@ public:
 private:
     void EnterState(State target);
     void Trigger(const char* name);
+    void DropStaleMoveTriggers();
     void SetAnimBool(const char* name, bool value);
     bool AnimBool(const char* name) const;
     void Landed();

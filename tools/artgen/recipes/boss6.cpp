@@ -216,11 +216,30 @@ void drawFront(Canvas& c, const Joints& j, const CharacterFrame& f) {
         softLight(c, at, 30 + 30 * f.t, withAlpha(kFire, 0.6f), Blend::Add);
         drawFlame(c, at + Vec2{0, 8}, 30 * f.t + 8, 46 * f.t + 10, f.index * 1.5f, kFire, kFireCore,
                   0.9f);
+        // A lumpy stone split by glowing cracks: a smooth disc with one notch read as a
+        // clock face at phone size.
+        const float r = 9 * f.t + 3;
+        Rng lumps(61);
+        std::vector<Vec2> outline;
+        for (int k = 0; k < 9; ++k) {
+            const float a = (k + lumps.uniform(-0.25f, 0.25f)) * 6.2831853f / 9;
+            const float reach = r * lumps.uniform(0.8f, 1.12f);
+            outline.push_back(at + Vec2{std::cos(a) * reach, std::sin(a) * reach});
+        }
         Path rock;
-        rock.circle(at, 9 * f.t + 3);
-        c.fill(rock, rgb(0x2a1a16));
+        rock.polygon(outline);
+        c.fill(rock, rgb(0x3a2420));
+        Path lit;
+        lit.ellipse(at + Vec2{-0.3f, -0.35f} * r, 0.45f * r, 0.28f * r, -30);
+        c.fill(lit, rgb(0x7a4430, 0.6f));
         Path cracks;
-        cracks.stroke({at + Vec2{-5, -3} * f.t, at, at + Vec2{4, -5} * f.t}, {1.6f});
+        const Vec2 fork = at + Vec2{-0.15f, 0.05f} * r;
+        const Vec2 knee = at + Vec2{0.3f, -0.12f} * r;
+        cracks.stroke({at + Vec2{-0.8f, -0.3f} * r, fork, knee, at + Vec2{0.78f, 0.25f} * r},
+                      {0.6f, 1.5f, 1.3f, 0.5f});
+        cracks.stroke({fork, at + Vec2{-0.05f, 0.5f} * r, at + Vec2{0.25f, 0.78f} * r},
+                      {1.3f, 0.9f, 0.4f});
+        cracks.stroke({knee, at + Vec2{0.4f, -0.62f} * r}, {1.1f, 0.4f});
         c.fill(cracks, kFireCore);
     }
 }

@@ -1,0 +1,110 @@
+// A headless frame of the first level in the middle of a fight: the hero swinging its combo at
+// three melee enemies that fight back, with blood, numbers, health bars and souls flying, on the
+// real scene, templates and animations. Reports the median frame as "median_us".
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/AppComponents.h"
+#include "game/data/DataManager.h"
+#include "game/enemies/AI_melee.h"
+#include "game/level/StoryManager.h"
+#include "game/player/PlayerController.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/ContentDir.h"
+#include "platform/ContentLibrary.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Rigidbody.h"
+#include "platform/SystemServices.h"
+#include "platform/World.h"
+
+namespace {
+
+using namespace sb;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+struct Fight {
+    ComponentRegistry registry;
+    std::unique_ptr<ContentLibrary> library;
+    std::unique_ptr<World> world;
+    std::filesystem::path dataDir;
+    std::vector<GameObject*> enemies;
+    int frame = 0;
+
+    Fight() {
+        Log::SetQuiet(true);
+        RegisterAllComponents(registry);
+        library = std::make_unique<ContentLibrary>(ContentDir(), registry);
+        dataDir = std::filesystem::temp_directory_path() / "sb_bench_level";
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        world = std::make_unique<World>();
+        SetCurrentWorld(world.get());
+        world->SetContent(library.get());
+        world->system().SetDataDirectory(dataDir.string());
+        world->LoadSceneNow("LVL 1-1");
+        Run(5);
+        if (StoryManager::instance) {
+            StoryManager::instance->Skip();  // the opening story of a first start
+        }
+        Run(60);
+        // Enemies that never die, so the fight lasts as long as the measurement.
+        PlayerController* hero = PlayerController::instance;
+        const Vec2 at = hero->gameObject()->Position();
+        for (int i = 0; i < 3; ++i) {
+            GameObject* enemy =
+                world->Instantiate(i % 2 ? "zombie" : "skeleton", {at.x + 1.2f + 0.7f * i, at.y});
+            enemy->GetComponent<AI_melee>()->health = 1e9f;
+            enemies.push_back(enemy);
+        }
+        Run(30);
+    }
+    ~Fight() {
+        world.reset();
+        std::filesystem::remove_all(dataDir);
+        Log::SetQuiet(false);
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+        }
+    }
+    // The hero keeps swinging and keeps its health; a press every eight frames runs the combo.
+    void Step() {
+        PlayerController* hero = PlayerController::instance;
+        if (hero && frame % 8 == 0) {
+            hero->health = PlayerController::MaxHealth();
+            hero->Attack();
+        }
+        ++frame;
+        world->Frame(kDt);
+    }
+};
+
+void BM_FirstLevelFightFrame(benchmark::State& state) {
+    Fight fight;
+    std::vector<double> micros;
+    micros.reserve(1 << 16);
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        fight.Step();
+        auto end = std::chrono::steady_clock::now();
+        if (micros.size() < micros.capacity()) {
+            micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+        }
+    }
+    if (!micros.empty()) {
+        std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
+        state.counters["median_us"] = micros[micros.size() / 2];
+    }
+    state.SetLabel("LVL 1-1, hero fighting three melee enemies");
+}
+BENCHMARK(BM_FirstLevelFightFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

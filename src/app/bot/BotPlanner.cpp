@@ -1,0 +1,506 @@
+#include "app/bot/BotPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/bot/BotSenses.h"
+#include "platform/Log.h"
+
+namespace sb {
+namespace {
+
+std::string Metres(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
+    return text;
+}
+
+int Sign(float v) {
+    return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0);
+}
+
+// Where the hero's blade reaches: its hit box starts a little in front and is 1.5 m wide.
+constexpr float kStrikeReach = 1.7f;
+// Close enough to an enemy to stop and strike rather than walk through it.
+constexpr float kStrikeStand = 1.2f;
+// Standing this far from a lever puts it in the middle of the blade's reach.
+constexpr float kLeverStand = 0.9f;
+// A closed exit is waited at from a step away: the level completes on entering it open.
+constexpr float kExitWait = 1.8f;
+// Columns ahead closer than this to an unsafe one are the edge: jump or stop here.
+constexpr float kEdge = 0.75f;
+// A wall this close ahead is jumped.
+constexpr float kWallJump = 0.9f;
+
+}  // namespace
+
+void BotPlanner::Reset() {
+    goal_ = Goal{};
+    attackTimer_ = jumpTimer_ = waitTimer_ = stuckTimer_ = 0.0f;
+    reverseTimer_ = bounceTimer_ = atExitTimer_ = leverTimer_ = cueTimer_ = 0.0f;
+    ignoredLevers_.clear();
+    recoveries_ = 0;
+    lastRun_ = 0;
+    said_.clear();
+}
+
+BotIntent BotPlanner::Decide(const BotView& v, float dt) {
+    attackTimer_ -= dt;
+    jumpTimer_ -= dt;
+    reverseTimer_ -= dt;
+    bounceTimer_ -= dt;
+    BotIntent out;
+    if (!v.hasHero || v.dead) {
+        lastRun_ = 0;
+        return out;
+    }
+    if (!v.inputOpen) {
+        // A blink or a throw shuts the controls for a moment; letting go of run meanwhile
+        // would leave the hero standing when they open again.
+        const bool ownMove = v.state == PlayerController::State::blink ||
+                             v.state == PlayerController::State::shuriken;
+        out.run = ownMove ? lastRun_ : 0;
+        lastRun_ = out.run;
+        return out;
+    }
+
+    Goal goal = ChooseGoal(v);
+    if (const BotSwitch* lever = LeverOnTheWay(v, goal.x)) {
+        goal = Goal{GoalKind::lever, lever->position.x, lever->objectId};
+    }
+    if (goal.kind != goal_.kind || goal.id != goal_.id) {
+        const std::string key = "goal" + std::to_string(static_cast<int>(goal.kind)) + "/" +
+                                std::to_string(goal.id) + (v.exitOpen ? "open" : "");
+        switch (goal.kind) {
+            case GoalKind::exit:
+                Say(key, std::string("bot: heading for the exit at x=") + Metres(goal.x) +
+                             (v.exitOpen ? "" : " (closed)"));
+                break;
+            case GoalKind::enemy:
+                Say(key, "bot: hunting an enemy at x=" + Metres(goal.x) + " (" +
+                             Metres(v.mustKill) + " to kill for the exit)");
+                break;
+            case GoalKind::lever:
+                Say(key, "bot: going to strike the trap switch at x=" + Metres(goal.x));
+                break;
+            case GoalKind::none:
+                Say(key, "bot: nothing to head for in this level");
+                break;
+        }
+    }
+    if (goal_.kind == GoalKind::lever && goal.id != goal_.id) {
+        bool standing = false;
+        for (const BotSwitch& s : v.switches) {
+            standing = standing || s.objectId == goal_.id;
+        }
+        if (!standing) {
+            Say("lever-done" + std::to_string(goal_.id),
+                "bot: the trap switch at x=" + Metres(goal_.x) + " is turned");
+        }
+    }
+    goal_ = goal;
+
+    if (const BotEnemy* enemy = EnemyToFight(v)) {
+        Fight(v, *enemy, out, dt);
+    } else {
+        UseUltimate(v, out);
+        switch (goal.kind) {
+            case GoalKind::none:
+                break;
+            case GoalKind::exit:
+                ApproachExit(v, out, dt);
+                break;
+            case GoalKind::enemy:
+                Travel(v, goal.x, kStrikeStand, out, dt);
+                break;
+            case GoalKind::lever:
+                StrikeLever(v, goal.x, out, dt);
+                break;
+        }
+    }
+    HoldBackMoves(v, out, dt);
+    lastRun_ = out.run;
+    return out;
+}
+
+void BotPlanner::HoldBackMoves(const BotView& v, BotIntent& out, float dt) {
+    if (!v.cuePending) {
+        cueTimer_ = 0.0f;
+        return;
+    }
+    out.attack = out.super = out.blink = false;
+    cueTimer_ += dt;
+    // A cue left over (a run began in the running pose) is only taken up by the next move: a
+    // hop on safe ground spends it.
+    if (cueTimer_ > 0.25f && v.grounded && !v.attacking && jumpTimer_ <= 0.0f) {
+        float top = 0.0f;
+        if (!Unsafe(v, v.hero.x + static_cast<float>(out.run) * 1.5f, v.hero.y + 0.6f, &top)) {
+            out.jump = true;
+            jumpTimer_ = 0.25f;
+            cueTimer_ = 0.0f;
+        }
+    }
+}
+
+BotPlanner::Goal BotPlanner::ChooseGoal(const BotView& v) const {
+    if (v.hasExit && (v.exitOpen || v.mustKill <= 0.0f)) {
+        return Goal{GoalKind::exit, v.exit.x, 0};
+    }
+    // The exit waits for kills: the nearest enemy that must die, or any enemy when none of
+    // those can be seen (a spawner may bring them).
+    const BotEnemy* best = nullptr;
+    float bestCost = 0.0f;
+    for (bool mustKillOnly : {true, false}) {
+        for (const BotEnemy& e : v.enemies) {
+            if (mustKillOnly && !e.mustKill) {
+                continue;
+            }
+            const float cost =
+                std::fabs(e.position.x - v.hero.x) + 2.0f * std::fabs(e.position.y - v.hero.y);
+            if (!best || cost < bestCost) {
+                best = &e;
+                bestCost = cost;
+            }
+        }
+        if (best) {
+            return Goal{GoalKind::enemy, best->position.x, best->objectId};
+        }
+    }
+    if (v.hasExit) {
+        return Goal{GoalKind::exit, v.exit.x, 0};
+    }
+    return Goal{};
+}
+
+const BotEnemy* BotPlanner::EnemyToFight(const BotView& v) const {
+    const BotEnemy* nearest = nullptr;
+    for (const BotEnemy& e : v.enemies) {
+        const float dx = std::fabs(e.position.x - v.hero.x);
+        if (dx <= kEngageRange && std::fabs(e.position.y - v.hero.y) <= 1.6f &&
+            (!nearest || dx < std::fabs(nearest->position.x - v.hero.x))) {
+            nearest = &e;
+        }
+    }
+    return nearest;
+}
+
+// A lever is worth a detour when a trap it stops lies between the hero and its goal and the
+// lever comes before that trap.
+const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const {
+    const float lo = std::fmin(v.hero.x, goalX);
+    const float hi = std::fmax(v.hero.x, goalX);
+    for (const BotSwitch& s : v.switches) {
+        if (std::find(ignoredLevers_.begin(), ignoredLevers_.end(), s.objectId) !=
+            ignoredLevers_.end()) {
+            continue;
+        }
+        for (const BotHazard& h : v.hazards) {
+            bool guarded = false;
+            for (uint64_t id : s.guards) {
+                guarded = guarded || id == h.objectId;
+            }
+            if (!guarded || !h.box.OverlapsX(lo, hi)) {
+                continue;
+            }
+            const float trap = (h.box.left + h.box.right) / 2.0f;
+            const bool sameSide = Sign(s.position.x - v.hero.x) == Sign(trap - v.hero.x) ||
+                                  std::fabs(s.position.x - v.hero.x) < kLeverStand;
+            if (sameSide && std::fabs(s.position.x - v.hero.x) < std::fabs(trap - v.hero.x) &&
+                std::fabs(s.position.y - v.hero.y) < 3.0f) {
+                return &s;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void BotPlanner::Fight(const BotView& v, const BotEnemy& enemy, BotIntent& out, float dt) {
+    if (goal_.kind != GoalKind::enemy || goal_.id != enemy.objectId) {
+        Say("fight" + std::to_string(enemy.objectId),
+            "bot: fighting an enemy at x=" + Metres(enemy.position.x));
+    }
+    const float dx = enemy.position.x - v.hero.x;
+    const int toward = dx >= 0.0f ? 1 : -1;
+    if (std::fabs(dx) > kStrikeStand) {
+        Travel(v, enemy.position.x, kStrikeStand, out, dt);
+    } else if (v.facing != toward) {
+        out.run = toward;  // a touch of the run button turns the hero round
+    }
+    const bool inReach = v.enemyInReach || (std::fabs(dx) < kStrikeReach && v.facing == toward);
+    if (inReach && attackTimer_ <= 0.0f) {
+        out.attack = true;
+        attackTimer_ = 0.12f;
+    }
+    UseUltimate(v, out);
+}
+
+void BotPlanner::ApproachExit(const BotView& v, BotIntent& out, float dt) {
+    const float dx = v.exit.x - v.hero.x;
+    if (!v.exitOpen) {
+        // Wait beside it: stepping in after it opens is what completes the level.
+        atExitTimer_ = 0.0f;
+        const int side = dx >= 0.0f ? 1 : -1;
+        Travel(v, v.exit.x - static_cast<float>(side) * kExitWait, 0.4f, out, dt);
+        if (out.run == 0) {
+            Say("wait-exit", "bot: waiting for the exit to open at x=" + Metres(v.exit.x));
+        }
+        return;
+    }
+    Travel(v, v.exit.x, 0.25f, out, dt);
+    if (std::fabs(dx) < 0.6f) {
+        // In the exit but the level goes on: it opened while the hero stood inside it.
+        atExitTimer_ += dt;
+        if (atExitTimer_ > 1.5f) {
+            Say("exit-again", "bot: stepping out of the exit to enter it again");
+            reverseTimer_ = 0.4f;
+            atExitTimer_ = 0.0f;
+        }
+    } else {
+        atExitTimer_ = 0.0f;
+    }
+}
+
+void BotPlanner::StrikeLever(const BotView& v, float leverX, BotIntent& out, float dt) {
+    const float dx = leverX - v.hero.x;
+    const int toward = dx >= 0.0f ? 1 : -1;
+    if (std::fabs(dx) > kLeverStand + 0.3f) {
+        Travel(v, leverX - static_cast<float>(toward) * kLeverStand, 0.3f, out, dt);
+        return;
+    }
+    if (v.facing != toward && !v.switchInReach) {
+        out.run = toward;
+        return;
+    }
+    if (attackTimer_ <= 0.0f) {
+        out.attack = true;
+        attackTimer_ = 0.25f;
+    }
+    leverTimer_ += dt;
+    if (leverTimer_ > kLeverPatience) {
+        // The lever does not give: get past its trap some other way.
+        Say("lever-fail" + std::to_string(goal_.id),
+            "bot: the trap switch at x=" + Metres(leverX) + " does not turn, passing its trap");
+        ignoredLevers_.push_back(goal_.id);
+        leverTimer_ = 0.0f;
+    }
+}
+
+void BotPlanner::UseUltimate(const BotView& v, BotIntent& out) const {
+    if (!v.canUltimate || v.attacking || v.walled || out.attack ||
+        v.state == PlayerController::State::slip || v.state == PlayerController::State::blink) {
+        return;
+    }
+    for (const BotEnemy& e : v.enemies) {
+        const float dx = e.position.x - v.hero.x;
+        if (Sign(dx) == v.facing && std::fabs(dx) > 1.2f && std::fabs(dx) < 12.0f &&
+            std::fabs(e.position.y - v.hero.y) < 1.0f) {
+            out.super = true;
+            return;
+        }
+    }
+}
+
+void BotPlanner::Travel(const BotView& v, float targetX, float arrive, BotIntent& out, float dt) {
+    const float dx = targetX - v.hero.x;
+    int dir = std::fabs(dx) > arrive ? Sign(dx) : 0;
+    if (reverseTimer_ > 0.0f) {
+        dir = dx >= 0.0f ? -1 : 1;
+    }
+    if (v.grounded) {
+        OnGround(v, dir, std::fabs(dx), out, dt);
+    } else {
+        InAir(v, dir, out);
+    }
+    WatchStuck(v, out, dt);
+}
+
+void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& out, float dt) {
+    out.run = dir;
+    if (dir == 0) {
+        waitTimer_ = 0.0f;
+        return;
+    }
+    const Ahead a = Probe(v, dir);
+    if (a.wall >= 0.0f && a.wall < kWallJump && (a.gapStart < 0.0f || a.gapStart > a.wall)) {
+        if (jumpTimer_ <= 0.0f) {
+            out.jump = true;
+            jumpTimer_ = 0.25f;
+        }
+        return;
+    }
+    if (a.gapStart >= 0.0f && a.gapStart < kEdge) {
+        const float reach = kLeap + (v.canBlink && !v.onPlatform ? kBlinkLeap : 0.0f);
+        const bool tooHigh = a.landingY > v.hero.y + 3.2f;
+        if (a.landing >= 0.0f && !tooHigh && (a.landing <= reach || waitTimer_ > kLongWait)) {
+            if (jumpTimer_ <= 0.0f) {
+                Say("leap" + Metres(v.hero.x), "bot: jumping a gap of " +
+                                                   Metres(a.landing - a.gapStart) +
+                                                   " m at x=" + Metres(v.hero.x));
+                out.jump = true;
+                jumpTimer_ = 0.25f;
+            }
+            waitTimer_ = 0.0f;
+        } else {
+            out.run = 0;
+            waitTimer_ += dt;
+            Say("wait" + Metres(v.hero.x),
+                "bot: waiting at x=" + Metres(v.hero.x) + " for a way across");
+        }
+        return;
+    }
+    waitTimer_ = 0.0f;
+    // A long clear stretch towards a far goal goes faster with a blink.
+    const float clear = a.gapStart >= 0.0f ? a.gapStart : kProbeReach;
+    const float open = a.wall >= 0.0f ? std::fmin(a.wall, clear) : clear;
+    if (v.canBlink && !v.onPlatform && !v.attacking && distance > 8.0f && open > 6.5f) {
+        out.blink = true;
+    }
+}
+
+void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
+    out.run = dir;
+    if (v.state == PlayerController::State::slip) {
+        // Sliding down a wall-slip surface: the slide gave both jumps back.
+        if (jumpTimer_ <= 0.0f) {
+            out.jump = true;
+            jumpTimer_ = 0.3f;
+        }
+        return;
+    }
+    if (bounceTimer_ > 0.0f) {
+        out.run = -dir;
+        return;
+    }
+    const float lead = static_cast<float>(dir) * 0.4f;
+    float top = 0.0f;
+    const bool overDanger = Unsafe(v, v.hero.x + lead, v.hero.y + 0.3f, &top);
+    const bool blocked =
+        dir != 0 && senses_.WallAhead({v.hero.x, v.hero.y + 0.9f}, dir, 0.6f).has_value();
+    const bool rising = v.velocity.y > 1.0f;
+    if (!rising && jumpTimer_ <= 0.0f && v.jumpCount <= 1 && (overDanger || blocked)) {
+        out.jump = true;
+        jumpTimer_ = 0.3f;
+        return;
+    }
+    if (!rising && overDanger && dir != 0 && v.canBlink && !v.onPlatform && v.jumpCount >= 2) {
+        // Out of jumps over a pit: a blink holds the height across, if there is footing.
+        for (float d = 1.0f; d <= 5.0f; d += kProbeStep) {
+            float footing = 0.0f;
+            if (!Unsafe(v, v.hero.x + static_cast<float>(dir) * d, v.hero.y + 0.2f, &footing)) {
+                Say("blink" + Metres(v.hero.x), "bot: blinking across at x=" + Metres(v.hero.x));
+                out.blink = true;
+                return;
+            }
+        }
+    }
+    if (v.walled && blocked && v.velocity.y < 0.0f && v.jumpCount >= 2 && bounceTimer_ < -0.4f) {
+        // Falling along a wall-slip surface without jumps: leave it for a moment and touch it
+        // again, which starts a new slide.
+        bounceTimer_ = 0.1f;
+        out.run = -dir;
+    }
+}
+
+bool BotPlanner::Unsafe(const BotView& v, float x, float fromY, float* top) const {
+    const std::optional<float> ground = senses_.GroundTop(x, fromY, 14.0f);
+    if (!ground) {
+        return true;
+    }
+    *top = *ground;
+    return senses_.Hazardous(v, x, *ground);
+}
+
+BotPlanner::Ahead BotPlanner::Probe(const BotView& v, int dir) const {
+    Ahead a;
+    const float step = static_cast<float>(dir);
+    if (std::optional<float> wall =
+            senses_.WallAhead({v.hero.x, v.hero.y + 0.35f}, dir, kProbeReach)) {
+        a.wall = *wall;
+    }
+    const float limit = a.wall >= 0.0f ? a.wall - 0.1f : kProbeReach;
+    int safeRun = 0;
+    float safeStart = 0.0f;
+    float safeTop = 0.0f;
+    for (float d = kProbeStep; d <= limit; d += kProbeStep) {
+        float top = 0.0f;
+        const bool bad = Unsafe(v, v.hero.x + step * d, v.hero.y + 0.6f, &top);
+        if (bad) {
+            if (a.gapStart < 0.0f) {
+                a.gapStart = d;
+            }
+            safeRun = 0;
+        } else if (a.gapStart >= 0.0f) {
+            if (safeRun == 0) {
+                safeStart = d;
+                safeTop = top;
+            }
+            if (++safeRun >= 2) {
+                a.landing = safeStart;
+                a.landingY = safeTop;
+                return a;
+            }
+        }
+    }
+    if (a.gapStart >= 0.0f && a.wall >= 0.0f) {
+        // The far side of the gap is higher than the hero: its top is the landing.
+        const float x = v.hero.x + step * (a.wall + 0.4f);
+        float top = 0.0f;
+        if (!Unsafe(v, x, v.hero.y + 4.0f, &top)) {
+            a.landing = a.wall + 0.4f;
+            a.landingY = top;
+        }
+    }
+    return a;
+}
+
+void BotPlanner::WatchStuck(const BotView& v, BotIntent& out, float dt) {
+    if (out.run == 0) {
+        stuckTimer_ = 0.0f;
+        stuckX_ = v.hero.x;
+        return;
+    }
+    if (std::fabs(v.hero.x - stuckX_) > 0.35f) {
+        stuckX_ = v.hero.x;
+        stuckTimer_ = 0.0f;
+        if (std::fabs(v.hero.x - recoverX_) > 2.0f) {
+            recoveries_ = 0;
+        }
+        return;
+    }
+    stuckTimer_ += dt;
+    if (stuckTimer_ < kStuckSeconds) {
+        return;
+    }
+    stuckTimer_ = 0.0f;
+    recoverX_ = v.hero.x;
+    const std::string where = "bot: stuck at x=" + Metres(v.hero.x);
+    switch (recoveries_++ % 3) {
+        case 0:
+        case 1:
+            Say("stuck" + std::to_string(recoveries_), where + ", jumping");
+            out.jump = true;
+            jumpTimer_ = 0.25f;
+            break;
+        default:
+            Say("stuck" + std::to_string(recoveries_), where + ", turning back for a moment");
+            reverseTimer_ = 0.8f;
+            break;
+    }
+}
+
+void BotPlanner::Say(const std::string& key, const std::string& line) {
+    for (const std::string& k : said_) {
+        if (k == key) {
+            return;
+        }
+    }
+    said_.push_back(key);
+    if (said_.size() > 8) {
+        said_.pop_front();
+    }
+    Log::Write(line);
+}
+
+}  // namespace sb

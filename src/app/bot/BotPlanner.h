@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/bot/BotView.h"
+
+namespace sb {
+
+class BotSenses;
+
+// What the bot wants its fingers to do this frame.
+struct BotIntent {
+    int run = 0;  // -1 left, 0 none, +1 right
+    bool jump = false;
+    bool attack = false;
+    bool blink = false;
+    bool super = false;
+};
+
+// The bot's decisions, frame by frame, from what it sees: where to go (the exit, an enemy the
+// exit is waiting for, a lever that stops a trap on the way), how to get there (run, jump gaps
+// and walls, climb wall-slip surfaces, wait for a platform, blink), when to fight and when it
+// is stuck and must try something else.
+class BotPlanner {
+public:
+    // Roughly how far the hero gets with both jumps from a run, and with a blink on top.
+    static constexpr float kLeap = 6.0f;
+    static constexpr float kBlinkLeap = 3.5f;
+    static constexpr float kProbeStep = 0.3f;
+    static constexpr float kProbeReach = 10.5f;
+    static constexpr float kEngageRange = 2.3f;
+    static constexpr float kStuckSeconds = 1.2f;
+    static constexpr float kLongWait = 6.0f;
+    static constexpr float kLeverPatience = 5.0f;
+
+    explicit BotPlanner(const BotSenses& senses) : senses_(senses) {}
+
+    // `dt` is the game time of the last frame.
+    BotIntent Decide(const BotView& view, float dt);
+    // Forgets the situation (a new scene, a revive).
+    void Reset();
+
+private:
+    enum class GoalKind { none, exit, enemy, lever };
+    struct Goal {
+        GoalKind kind = GoalKind::none;
+        float x = 0.0f;
+        uint64_t id = 0;
+    };
+    // The ground ahead in one direction, as the probes find it.
+    struct Ahead {
+        float wall = -1.0f;      // distance to a wall at knee height, -1 when none
+        float gapStart = -1.0f;  // distance to the first column the hero cannot stand on
+        float landing = -1.0f;   // distance to the first safe footing after it
+        float landingY = 0.0f;
+    };
+
+    Goal ChooseGoal(const BotView& view) const;
+    const BotEnemy* EnemyToFight(const BotView& view) const;
+    const BotSwitch* LeverOnTheWay(const BotView& view, float goalX) const;
+    void Fight(const BotView& view, const BotEnemy& enemy, BotIntent& out, float dt);
+    void ApproachExit(const BotView& view, BotIntent& out, float dt);
+    void StrikeLever(const BotView& view, float leverX, BotIntent& out, float dt);
+    void Travel(const BotView& view, float targetX, float arrive, BotIntent& out, float dt);
+    void OnGround(const BotView& view, int dir, float distance, BotIntent& out, float dt);
+    void InAir(const BotView& view, int dir, BotIntent& out);
+    void UseUltimate(const BotView& view, BotIntent& out) const;
+    void HoldBackMoves(const BotView& view, BotIntent& out, float dt);
+    bool Unsafe(const BotView& view, float x, float fromY, float* top) const;
+    Ahead Probe(const BotView& view, int dir) const;
+    void WatchStuck(const BotView& view, BotIntent& out, float dt);
+    // Logs a decision once: the same key is not logged again while it is among the last few.
+    void Say(const std::string& key, const std::string& line);
+
+    const BotSenses& senses_;
+    Goal goal_;
+    float attackTimer_ = 0.0f;
+    float jumpTimer_ = 0.0f;
+    float waitTimer_ = 0.0f;
+    float stuckTimer_ = 0.0f;
+    float stuckX_ = 0.0f;
+    float recoverX_ = 0.0f;
+    int recoveries_ = 0;
+    float reverseTimer_ = 0.0f;
+    float bounceTimer_ = 0.0f;
+    float atExitTimer_ = 0.0f;
+    float leverTimer_ = 0.0f;
+    float cueTimer_ = 0.0f;
+    std::vector<uint64_t> ignoredLevers_;
+    int lastRun_ = 0;
+    std::deque<std::string> said_;
+};
+
+}  // namespace sb

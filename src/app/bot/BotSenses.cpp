@@ -1,0 +1,254 @@
+#include "app/bot/BotSenses.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/enemies/EnemyController.h"
+#include "game/level/BossStoryManager.h"
+#include "game/level/MainManager.h"
+#include "game/level/StoryManager.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/ReviveMenu.h"
+#include "game/world/CheckPoint.h"
+#include "game/world/FinishLevelZone.h"
+#include "game/world/TrapSwitch.h"
+#include "platform/AdCard.h"
+#include "platform/AdsSdk.h"
+#include "platform/Animator.h"
+#include "platform/BoxCollider.h"
+#include "platform/Button.h"
+#include "platform/CircleCollider.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
+#include "platform/Rigidbody.h"
+#include "platform/World.h"
+
+namespace sb {
+namespace {
+
+bool IsHazardTag(const std::string& tag) {
+    return tag == "death_fall" || tag == "death_trap" || tag == "damage" || tag == "frost_zone";
+}
+
+bool Tappable(const Button* button) {
+    return button && button->interactable && button->IsActiveAndEnabled();
+}
+
+}  // namespace
+
+BotView BotSenses::Look(float elapsed) {
+    sinceRescan_ += elapsed;
+    if (scenesSeen_ != world_.ScenesLoaded() || sinceRescan_ >= kRescanSeconds) {
+        Rescan();
+    }
+    BotView view;
+    ReadHero(view);
+    ReadLevel(view);
+    ReadPopups(view, elapsed);
+    return view;
+}
+
+void BotSenses::Rescan() {
+    scenesSeen_ = world_.ScenesLoaded();
+    sinceRescan_ = 0.0f;
+    enemies_.clear();
+    hazards_.clear();
+    switches_.clear();
+    checkpoints_.clear();
+    for (EnemyController* e : world_.FindComponents<EnemyController>(true)) {
+        enemies_.push_back(e->gameObject()->id());
+    }
+    for (Collider* c : world_.FindComponents<Collider>(true)) {
+        if (c->IsTrigger() && IsHazardTag(c->gameObject()->tag)) {
+            hazards_.push_back(c->gameObject()->id());
+        }
+    }
+    for (TrapSwitch* s : world_.FindComponents<TrapSwitch>(true)) {
+        switches_.push_back(s->gameObject()->id());
+    }
+    for (CheckPoint* c : world_.FindComponents<CheckPoint>(true)) {
+        checkpoints_.push_back(c->gameObject()->id());
+    }
+}
+
+void BotSenses::ReadHero(BotView& v) const {
+    PlayerController* hero = PlayerController::instance;
+    if (!hero || !hero->gameObject()->ActiveInHierarchy()) {
+        return;
+    }
+    const GameObject& o = *hero->gameObject();
+    v.hasHero = true;
+    v.hero = o.Position();
+    if (const Rigidbody* body = hero->GetBody()) {
+        v.velocity = body->Velocity();
+    }
+    v.state = hero->state;
+    v.grounded = hero->grounded;
+    v.walled = hero->walled;
+    v.attacking = hero->attacking || hero->superAttacking;
+    v.canBlink = hero->canBlink;
+    v.canUltimate = hero->canUltimate;
+    v.onPlatform = hero->OnMovingPlatform();
+    v.switchInReach = !hero->hitTrapSwitch.empty();
+    v.enemyInReach = !hero->hitEnemy.empty();
+    if (const Animator* animator = hero->GetAnimator()) {
+        v.cuePending = animator->IsTriggerSet("run") || animator->IsTriggerSet("idle");
+    }
+    v.rightHeld = hero->rightPressed;
+    v.leftHeld = hero->leftPressed;
+    v.facing = o.Facing();
+    v.jumpCount = hero->jumpCount;
+    v.health = hero->health;
+    v.maxHealth = PlayerController::MaxHealth();
+    v.dead = hero->state == PlayerController::State::death;
+    v.inputOpen = MainManager::isInput;
+}
+
+void BotSenses::ReadLevel(BotView& v) const {
+    if (FinishLevelZone* exit = FinishLevelZone::instance) {
+        v.hasExit = exit->gameObject()->ActiveInHierarchy();
+        v.exit = exit->gameObject()->Position();
+        v.exitOpen = exit->canExit;
+        v.mustKill = exit->enemyMustDieCount;
+    }
+    if (MainManager* level = MainManager::instance) {
+        v.levelWon = level->state == MainManager::State::win;
+    }
+    for (uint64_t id : enemies_) {
+        GameObject* o = world_.FindById(id);
+        EnemyController* body = o ? o->GetComponent<EnemyController>() : nullptr;
+        if (!body || !o->ActiveInHierarchy() || !body->enabled() ||
+            body->state == EnemyController::State::death) {
+            continue;
+        }
+        v.enemies.push_back(BotEnemy{id, o->Position(), body->killToExit});
+    }
+    for (uint64_t id : hazards_) {
+        GameObject* o = world_.FindById(id);
+        if (!o || !o->ActiveInHierarchy()) {
+            continue;
+        }
+        if (std::optional<BotBox> box = Bounds(*o)) {
+            const bool deadly = o->tag == "death_fall" || o->tag == "death_trap";
+            v.hazards.push_back(BotHazard{*box, deadly, id});
+        }
+    }
+    for (uint64_t id : switches_) {
+        GameObject* o = world_.FindById(id);
+        TrapSwitch* lever = o ? o->GetComponent<TrapSwitch>() : nullptr;
+        if (!lever || lever->turned || !lever->enabled() || !o->ActiveInHierarchy()) {
+            continue;
+        }
+        BotSwitch s{id, o->Position(), {}};
+        for (GameObject* zone : lever->damageZone) {
+            if (zone && zone->ActiveInHierarchy()) {
+                s.guards.push_back(zone->id());
+            }
+        }
+        if (!s.guards.empty()) {
+            v.switches.push_back(std::move(s));
+        }
+    }
+    for (uint64_t id : checkpoints_) {
+        GameObject* o = world_.FindById(id);
+        CheckPoint* c = o ? o->GetComponent<CheckPoint>() : nullptr;
+        v.checkpointsReached += c && c->isEnabled ? 1 : 0;
+    }
+}
+
+void BotSenses::ReadPopups(BotView& v, float elapsed) {
+    BotPopups& p = v.popups;
+    // An ad covers everything; a rewarded video pays only when it runs to its end, and an
+    // interstitial cannot be closed before, so the card is closed once its time is up.
+    GameObject* card = nullptr;
+    for (const auto& root : world_.Roots()) {
+        if (root->name == AdCard::kRootName && root->ActiveInHierarchy() && !root->IsDestroyed()) {
+            card = root.get();
+        }
+    }
+    if (card) {
+        adShownFor_ += elapsed;
+        const AdsSdk::Timing& t = world_.ads().timing();
+        GameObject* close = card->FindChild(AdCard::kCloseName);
+        Button* button = close ? close->GetComponent<Button>() : nullptr;
+        if (adShownFor_ > std::max(t.rewardedSeconds, t.interstitialSeconds) + 0.25f &&
+            Tappable(button)) {
+            p.adClose = button;
+        }
+        return;
+    }
+    adShownFor_ = 0.0f;
+    if (ReviveMenu* revive = ReviveMenu::instance) {
+        if (revive->gameObject()->ActiveInHierarchy()) {
+            p.reviveYes = Tappable(revive->yesButton) ? revive->yesButton : nullptr;
+            p.reviveNo = Tappable(revive->noButton) ? revive->noButton : nullptr;
+            return;
+        }
+    }
+    StoryManager* story = StoryManager::instance;
+    if (story && story->StoryPopup && story->StoryPopup->ActiveInHierarchy() &&
+        Tappable(story->nextButton)) {
+        p.storyNext = story->nextButton;
+        return;
+    }
+    BossStoryManager* boss = BossStoryManager::instance;
+    if (boss && boss->dialoguePopup && boss->dialoguePopup->ActiveInHierarchy() &&
+        Tappable(boss->nextButton)) {
+        p.storyNext = boss->nextButton;
+    }
+}
+
+std::optional<BotBox> BotSenses::Bounds(const GameObject& o) const {
+    const Vec2 scale = o.LossyScale();
+    if (const BoxCollider* box = o.GetComponent<BoxCollider>(); box && box->enabled()) {
+        const Vec2 centre = o.TransformPoint(box->Offset());
+        const float hw = box->Size().x * std::fabs(scale.x) / 2.0f;
+        const float hh = box->Size().y * std::fabs(scale.y) / 2.0f;
+        return BotBox{centre.x - hw, centre.x + hw, centre.y - hh, centre.y + hh};
+    }
+    if (const CircleCollider* circle = o.GetComponent<CircleCollider>();
+        circle && circle->enabled()) {
+        const Vec2 centre = o.TransformPoint(circle->Offset());
+        const float r = circle->Radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+        return BotBox{centre.x - r, centre.x + r, centre.y - r, centre.y + r};
+    }
+    return std::nullopt;
+}
+
+std::optional<float> BotSenses::GroundTop(float x, float fromY, float depth) const {
+    RaycastHit hit;
+    if (world_.physics().Raycast({x, fromY}, {x, fromY - depth}, GroundMask(), hit)) {
+        return hit.point.y;
+    }
+    return std::nullopt;
+}
+
+std::optional<float> BotSenses::WallAhead(Vec2 from, int dir, float reach) const {
+    RaycastHit hit;
+    const Vec2 to{from.x + static_cast<float>(dir) * reach, from.y};
+    if (world_.physics().Raycast(from, to, GroundMask(), hit) && std::fabs(hit.normal.x) > 0.8f) {
+        return hit.distance;
+    }
+    return std::nullopt;
+}
+
+bool BotSenses::Hazardous(const BotView& v, float x, float groundY) const {
+    const BotBox body{x - 0.35f, x + 0.35f, groundY + 0.05f, groundY + kBodyHeight};
+    for (const BotHazard& h : v.hazards) {
+        if (h.box.Overlaps(body)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+uint32_t BotSenses::GroundMask() const {
+    if (PlayerController::instance && PlayerController::instance->ground != 0) {
+        return PlayerController::instance->ground;
+    }
+    const int ground = world_.physics().LayerIndex("Ground");
+    return ground >= 0 ? 1u << ground : 0u;
+}
+
+}  // namespace sb

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/bot/BotView.h"
+
+namespace sb {
+
+class World;
+class GameObject;
+
+// What the bot perceives: the hero, the enemies, the hazards, the trap switches, the exit and
+// the popups of the running scene, plus probes of the ground around the hero. The scene is
+// combed for objects now and then (spawners and pools bring new ones); in between, the objects
+// found are looked up by id, so nothing destroyed is ever touched.
+class BotSenses {
+public:
+    static constexpr float kRescanSeconds = 1.0f;
+    static constexpr float kBodyHeight = 1.7f;
+
+    explicit BotSenses(World& world) : world_(world) {}
+
+    // Reads the frame. `elapsed` is the unscaled time since the last call.
+    BotView Look(float elapsed);
+
+    // The top of the ground under x, searching down from `fromY` for `depth` metres.
+    std::optional<float> GroundTop(float x, float fromY, float depth) const;
+    // Distance to the nearest solid thing from `from` along `dir` (±1) within `reach`.
+    std::optional<float> WallAhead(Vec2 from, int dir, float reach) const;
+    // Whether standing at (x, groundY) would put the hero in a hazard.
+    bool Hazardous(const BotView& view, float x, float groundY) const;
+
+private:
+    void Rescan();
+    void ReadHero(BotView& view) const;
+    void ReadLevel(BotView& view) const;
+    void ReadPopups(BotView& view, float elapsed);
+    std::optional<BotBox> Bounds(const GameObject& object) const;
+    uint32_t GroundMask() const;
+
+    World& world_;
+    long scenesSeen_ = -1;
+    float sinceRescan_ = 0.0f;
+    float adShownFor_ = 0.0f;
+    std::vector<uint64_t> enemies_;
+    std::vector<uint64_t> hazards_;
+    std::vector<uint64_t> switches_;
+    std::vector<uint64_t> checkpoints_;
+};
+
+}  // namespace sb

@@ -1,0 +1,15 @@
+#!/bin/sh
+# The built-in player plays the first level from its story to the exit on its own: the run
+# ends by itself with status 0 on the level complete screen, and the bot's log says how.
+set -u
+game="$1"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+"$game" --headless --scene "LVL 1-1" --bot --data-dir "$out/data" --trace >"$out/log" 2>&1
+status=$?
+show() { grep -v "healthToDeath\|Push" "$out/log" | tail -40; }
+[ $status -eq 0 ] || { echo "the bot run exited $status"; show; exit 1; }
+grep -qx "scene Menu_finishLVL" "$out/log" || { echo "the level complete screen never loaded"; show; exit 1; }
+grep -q "^bot: finished LVL 1-1" "$out/log" || { echo "the bot did not report the level finished"; show; exit 1; }
+[ -s "$out/data/data.bin" ] || { echo "no save file was written"; exit 1; }
+echo ok
