@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "MedianTimer.h"
 #include "app/AppComponents.h"
 #include "game/player/PlayerDetector.h"
 #include "game/world/PoolManager.h"
@@ -123,20 +124,7 @@ struct Stress {
 void BM_StressFrame(benchmark::State& state) {
     Stress stress;
     const long caughtBefore = SoulCatcher::caught;
-    std::vector<double> micros;
-    micros.reserve(1 << 16);
-    for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
-        stress.world->Frame(1.0f / 60.0f);
-        auto end = std::chrono::steady_clock::now();
-        if (micros.size() < micros.capacity()) {
-            micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
-        }
-    }
-    if (!micros.empty()) {
-        std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
-        state.counters["median_us"] = micros[micros.size() / 2];
-    }
+    MeasureMedian(state, [&] { stress.world->Frame(1.0f / 60.0f); });
     // Souls that reached the hero while measured: they really fly all the way.
     state.counters["souls_caught"] = static_cast<double>(SoulCatcher::caught - caughtBefore);
     state.SetLabel("300 enemies, 500 souls, 100 shots");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "MedianTimer.h"
 #include "app/AppComponents.h"
 #include "game/data/DataManager.h"
 #include "game/enemies/AI_melee.h"
@@ -89,20 +90,7 @@ struct Fight {
 
 void BM_FirstLevelFightFrame(benchmark::State& state) {
     Fight fight;
-    std::vector<double> micros;
-    micros.reserve(1 << 16);
-    for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
-        fight.Step();
-        auto end = std::chrono::steady_clock::now();
-        if (micros.size() < micros.capacity()) {
-            micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
-        }
-    }
-    if (!micros.empty()) {
-        std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
-        state.counters["median_us"] = micros[micros.size() / 2];
-    }
+    MeasureMedian(state, [&] { fight.Step(); });
     state.SetLabel("LVL 1-1, hero fighting three melee enemies");
 }
 BENCHMARK(BM_FirstLevelFightFrame)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "MedianTimer.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorLibrary.h"
 #include "platform/BoxCollider.h"
@@ -123,25 +124,6 @@ std::unique_ptr<b2World> BuildBareWorld(bool moving) {
     return world;
 }
 
-// Times each call and reports the median, which a stray slow call does not move.
-template <class F>
-void Measure(benchmark::State& state, F&& call) {
-    std::vector<double> micros;
-    micros.reserve(1 << 16);
-    for (auto _ : state) {
-        auto begin = std::chrono::steady_clock::now();
-        call();
-        auto end = std::chrono::steady_clock::now();
-        if (micros.size() < micros.capacity()) {
-            micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
-        }
-    }
-    if (!micros.empty()) {
-        std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
-        state.counters["median_us"] = micros[micros.size() / 2];
-    }
-}
-
 constexpr int kWarmUpFrames = 120;  // contacts made, resting bodies asleep
 
 void Label(benchmark::State& state) {
@@ -153,7 +135,7 @@ void BM_BareBox2DStep(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         world->Step(World::kFixedStep, Physics::kVelocityIterations, Physics::kPositionIterations);
     }
-    Measure(state, [&] {
+    MeasureMedian(state, [&] {
         world->Step(World::kFixedStep, Physics::kVelocityIterations, Physics::kPositionIterations);
     });
     Label(state);
@@ -166,7 +148,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         world->Frame(World::kFixedStep);
     }
-    Measure(state, [&] { world->physics().Step(World::kFixedStep); });
+    MeasureMedian(state, [&] { world->physics().Step(World::kFixedStep); });
     Label(state);
 }
 BENCHMARK(BM_PhysicsStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -177,7 +159,7 @@ void BM_WorldFrame60(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         world->Frame(World::kFixedStep);
     }
-    Measure(state, [&] { world->Frame(1.0f / 60.0f); });
+    MeasureMedian(state, [&] { world->Frame(1.0f / 60.0f); });
     Label(state);
 }
 BENCHMARK(BM_WorldFrame60)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -188,7 +170,7 @@ void BM_WorldFrameOneStep(benchmark::State& state) {
     for (int i = 0; i < kWarmUpFrames; ++i) {
         world->Frame(World::kFixedStep);
     }
-    Measure(state, [&] { world->Frame(World::kFixedStep); });
+    MeasureMedian(state, [&] { world->Frame(World::kFixedStep); });
     Label(state);
 }
 BENCHMARK(BM_WorldFrameOneStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

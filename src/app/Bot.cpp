@@ -10,12 +10,6 @@
 namespace sb {
 namespace {
 
-std::string Number(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
-    return text;
-}
-
 // Seconds between taps on a story page or a popup: as quick as a player in a hurry.
 constexpr float kTapInterval = 0.1f;
 
@@ -73,8 +67,8 @@ void Bot::EnterScene() {
     toldStory_ = false;
     wasDead_ = false;
     if (!level_.empty() && (scene_ == "Menu_finishLVL" || scene_ == "LastStory")) {
-        Log::Write("bot: finished " + level_ + " (kills " + Number(bestKills_) + ", souls " +
-                   Number(bestSouls_) + ", deaths " + std::to_string(deaths_) + ")");
+        Log::Write("bot: finished " + level_ + " (kills " + BotNumber(bestKills_) + ", souls " +
+                   BotNumber(bestSouls_) + ", deaths " + std::to_string(deaths_) + ")");
         outcome_ = Outcome::finished;
         return;
     }
@@ -123,7 +117,7 @@ void Bot::WatchDeath(const BotView& view) {
         const std::optional<float> ground =
             senses_.GroundTop(view.hero.x, view.hero.y + 0.5f, 14.0f);
         fellToDeath_ = !ground || senses_.Hazardous(view, view.hero.x, ground.value_or(top));
-        Log::Write("bot: the hero died at x=" + Number(view.hero.x) +
+        Log::Write("bot: the hero died at x=" + BotNumber(view.hero.x) +
                    (fellToDeath_ ? " (a fall)" : "") + ", deaths " + std::to_string(deaths_));
     }
     if (!view.dead && wasDead_) {
@@ -156,13 +150,14 @@ void Bot::WatchProgress(const BotView& view, float elapsed) {
     }
     sinceProgress_ = progress ? 0.0f : sinceProgress_ + elapsed;
     if (sinceProgress_ >= kGiveUpSeconds) {
-        std::string why = "no progress for " + Number(kGiveUpSeconds) + " s in " + scene_;
+        std::string why = "no progress for " + BotNumber(kGiveUpSeconds) + " s in " + scene_;
         if (view.hasHero) {
-            why += " at x=" + Number(view.hero.x) + " y=" + Number(view.hero.y);
+            why += " at x=" + BotNumber(view.hero.x) + " y=" + BotNumber(view.hero.y);
         }
         if (view.hasExit) {
-            why += std::string(", exit at x=") + Number(view.exit.x) +
-                   (view.exitOpen ? " (open)" : " (closed, " + Number(view.mustKill) + " to kill)");
+            why +=
+                std::string(", exit at x=") + BotNumber(view.exit.x) +
+                (view.exitOpen ? " (open)" : " (closed, " + BotNumber(view.mustKill) + " to kill)");
         } else {
             why += ", no exit found";
         }

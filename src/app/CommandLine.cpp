@@ -35,8 +35,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
             int w = 0;
             int h = 0;
             char x = 0;
-            if (std::sscanf(size.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 64 || h < 64 ||
-                w > 16384 || h > 16384) {
+            if (std::sscanf(size.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 64 ||
+                h < 64 || w > 16384 || h > 16384) {
                 throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, e.g. 1600x720");
             }
             o.width = w;

@@ -13,7 +13,9 @@ void PlaygroundZone::Read(Fields& fields) {
     fields.GetRef("zoneSprite", zoneSprite_);
 }
 
-void PlaygroundZone::HashState(StateHasher& hasher) const { hasher.Add(inside); }
+void PlaygroundZone::HashState(StateHasher& hasher) const {
+    hasher.Add(inside);
+}
 
 void PlaygroundZone::OnTriggerEnter(const Contact& contact) {
     ++inside;

@@ -7,7 +7,9 @@
 
 namespace sb {
 
-void SceneLink::Read(Fields& fields) { fields.Get("scene", scene); }
+void SceneLink::Read(Fields& fields) {
+    fields.Get("scene", scene);
+}
 
 void SceneLink::Start() {
     if (Button* button = gameObject()->GetComponent<Button>()) {

@@ -9,13 +9,14 @@
 #include "platform/Log.h"
 
 namespace sb {
-namespace {
 
-std::string Metres(float v) {
+std::string BotNumber(float v) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(v));
     return text;
 }
+
+namespace {
 
 int Sign(float v) {
     return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0);
@@ -75,15 +76,15 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
                                 std::to_string(goal.id) + (v.exitOpen ? "open" : "");
         switch (goal.kind) {
             case GoalKind::exit:
-                Say(key, std::string("bot: heading for the exit at x=") + Metres(goal.x) +
+                Say(key, std::string("bot: heading for the exit at x=") + BotNumber(goal.x) +
                              (v.exitOpen ? "" : " (closed)"));
                 break;
             case GoalKind::enemy:
-                Say(key, "bot: hunting an enemy at x=" + Metres(goal.x) + " (" +
-                             Metres(v.mustKill) + " to kill for the exit)");
+                Say(key, "bot: hunting an enemy at x=" + BotNumber(goal.x) + " (" +
+                             BotNumber(v.mustKill) + " to kill for the exit)");
                 break;
             case GoalKind::lever:
-                Say(key, "bot: going to strike the trap switch at x=" + Metres(goal.x));
+                Say(key, "bot: going to strike the trap switch at x=" + BotNumber(goal.x));
                 break;
             case GoalKind::none:
                 Say(key, "bot: nothing to head for in this level");
@@ -97,7 +98,7 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
         }
         if (!standing) {
             Say("lever-done" + std::to_string(goal_.id),
-                "bot: the trap switch at x=" + Metres(goal_.x) + " is turned");
+                "bot: the trap switch at x=" + BotNumber(goal_.x) + " is turned");
         }
     }
     goal_ = goal;
@@ -219,7 +220,7 @@ const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const 
 void BotPlanner::Fight(const BotView& v, const BotEnemy& enemy, BotIntent& out, float dt) {
     if (goal_.kind != GoalKind::enemy || goal_.id != enemy.objectId) {
         Say("fight" + std::to_string(enemy.objectId),
-            "bot: fighting an enemy at x=" + Metres(enemy.position.x));
+            "bot: fighting an enemy at x=" + BotNumber(enemy.position.x));
     }
     const float dx = enemy.position.x - v.hero.x;
     const int toward = dx >= 0.0f ? 1 : -1;
@@ -244,7 +245,7 @@ void BotPlanner::ApproachExit(const BotView& v, BotIntent& out, float dt) {
         const int side = dx >= 0.0f ? 1 : -1;
         Travel(v, v.exit.x - static_cast<float>(side) * kExitWait, 0.4f, out, dt);
         if (out.run == 0) {
-            Say("wait-exit", "bot: waiting for the exit to open at x=" + Metres(v.exit.x));
+            Say("wait-exit", "bot: waiting for the exit to open at x=" + BotNumber(v.exit.x));
         }
         return;
     }
@@ -281,7 +282,7 @@ void BotPlanner::StrikeLever(const BotView& v, float leverX, BotIntent& out, flo
     if (leverTimer_ > kLeverPatience) {
         // The lever does not give: get past its trap some other way.
         Say("lever-fail" + std::to_string(goal_.id),
-            "bot: the trap switch at x=" + Metres(leverX) + " does not turn, passing its trap");
+            "bot: the trap switch at x=" + BotNumber(leverX) + " does not turn, passing its trap");
         ignoredLevers_.push_back(goal_.id);
         leverTimer_ = 0.0f;
     }
@@ -335,9 +336,9 @@ void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& 
         const bool tooHigh = a.landingY > v.hero.y + 3.2f;
         if (a.landing >= 0.0f && !tooHigh && (a.landing <= reach || waitTimer_ > kLongWait)) {
             if (jumpTimer_ <= 0.0f) {
-                Say("leap" + Metres(v.hero.x), "bot: jumping a gap of " +
-                                                   Metres(a.landing - a.gapStart) +
-                                                   " m at x=" + Metres(v.hero.x));
+                Say("leap" + BotNumber(v.hero.x), "bot: jumping a gap of " +
+                                                      BotNumber(a.landing - a.gapStart) +
+                                                      " m at x=" + BotNumber(v.hero.x));
                 out.jump = true;
                 jumpTimer_ = 0.25f;
             }
@@ -345,8 +346,8 @@ void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& 
         } else {
             out.run = 0;
             waitTimer_ += dt;
-            Say("wait" + Metres(v.hero.x),
-                "bot: waiting at x=" + Metres(v.hero.x) + " for a way across");
+            Say("wait" + BotNumber(v.hero.x),
+                "bot: waiting at x=" + BotNumber(v.hero.x) + " for a way across");
         }
         return;
     }
@@ -389,7 +390,8 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
         for (float d = 1.0f; d <= 5.0f; d += kProbeStep) {
             float footing = 0.0f;
             if (!Unsafe(v, v.hero.x + static_cast<float>(dir) * d, v.hero.y + 0.2f, &footing)) {
-                Say("blink" + Metres(v.hero.x), "bot: blinking across at x=" + Metres(v.hero.x));
+                Say("blink" + BotNumber(v.hero.x),
+                    "bot: blinking across at x=" + BotNumber(v.hero.x));
                 out.blink = true;
                 return;
             }
@@ -475,7 +477,7 @@ void BotPlanner::WatchStuck(const BotView& v, BotIntent& out, float dt) {
     }
     stuckTimer_ = 0.0f;
     recoverX_ = v.hero.x;
-    const std::string where = "bot: stuck at x=" + Metres(v.hero.x);
+    const std::string where = "bot: stuck at x=" + BotNumber(v.hero.x);
     switch (recoveries_++ % 3) {
         case 0:
         case 1:

@@ -9,6 +9,9 @@
 
 namespace sb {
 
+// A distance, a position or a count in the bot's log lines: one decimal.
+std::string BotNumber(float v);
+
 class BotSenses;
 
 // What the bot wants its fingers to do this frame.
