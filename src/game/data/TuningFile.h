@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/data/RecordReader.h"
 #include "platform/Math.h"
 
-// One tuning record file being read: a JSON object keyed by field names. Each read names the
-// file and the key in its messages; a key that is never asked for is warned about by Finish().
+// One tuning record file being read key by key (the hero's numbers): a JSON object keyed by
+// field names, every key required. Each read names the file and the key in its messages; a key
+// that is never asked for is warned about by Finish().
 class TuningFile {
 public:
     TuningFile(std::filesystem::path path, std::vector<std::string>& errors,
@@ -27,13 +29,9 @@ public:
 
 private:
     const nlohmann::json* Field(const char* key);
-    bool ReadFloat(const nlohmann::json& value, const std::string& key, float& out);
-    void Error(const std::string& key, const std::string& message);
 
     std::filesystem::path path_;
-    std::vector<std::string>& errors_;
-    std::vector<std::string>& warnings_;
+    RecordReader reader_;
     nlohmann::json root_;
     std::set<std::string> known_;
-    int errorCount_ = 0;
 };
