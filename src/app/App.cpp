@@ -129,6 +129,7 @@ int RunApp(const AppOptions& o) {
             std::fprintf(stderr, "soulblink: cannot draw offscreen: %s\n", SDL_GetError());
             return 1;
         }
+        renderer.SetDrawOnlyForScreenshots(true);
     }
     Input& input = world.input();
     input.windowToLogical = [&renderer](Vec2 p) { return renderer.WindowToLogical(p); };

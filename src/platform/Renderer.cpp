@@ -208,7 +208,7 @@ RenderStats Renderer::Stats() const {
 }
 
 void Renderer::Draw() {
-    if (!renderer_) {
+    if (!renderer_ || drawOnlyForScreenshots_) {
         return;
     }
     Render();

@@ -56,6 +56,9 @@ public:
     bool HasWindow() const { return window_ != nullptr; }
 
     void Draw();
+    // Headless runs that only want the last picture: frames are not drawn, and SaveScreenshot
+    // draws the state it is called in (software drawing is the slow part of such a run).
+    void SetDrawOnlyForScreenshots(bool only) { drawOnlyForScreenshots_ = only; }
     // Shows the drawn frame in the window.
     void Present();
     // Writes the last drawn frame as a PNG; call it before Present() for the exact frame.
@@ -99,6 +102,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;
     bool ownsVideo_ = false;
+    bool drawOnlyForScreenshots_ = false;
     bool framePending_ = false;  // drawn but not yet presented
     ScreenLayout layout_;
     std::unique_ptr<Canvas> canvas_;
