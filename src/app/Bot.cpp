@@ -47,13 +47,15 @@ void Bot::Think() {
         return;
     }
     if (!view.hasHero) {
-        if (!toldIdle_) {
-            Log::Write("bot: no hero to play in scene " + scene_);
-            toldIdle_ = true;
+        // A menu or a story scene has nothing to play: say so soon rather than after the
+        // long wait for progress.
+        withoutHero_ += elapsed;
+        if (withoutHero_ >= kNoLevelSeconds) {
+            GiveUp("no hero to play in scene " + scene_ + "; start the bot in a level (--scene)");
         }
         return;
     }
-    toldIdle_ = false;
+    withoutHero_ = 0.0f;
     WatchDeath(view);
     Act(planner_.Decide(view, dt), view);
 }

@@ -18,6 +18,7 @@ class Bot {
 public:
     enum class Outcome { playing, finished, failed };
     static constexpr float kGiveUpSeconds = 300.0f;
+    static constexpr float kNoLevelSeconds = 5.0f;
 
     explicit Bot(World& world);
     void Think();
@@ -41,7 +42,7 @@ private:
     long scenesSeen_ = -1;
     std::string scene_;
     std::string level_;  // the level being played, once one is seen
-    bool toldIdle_ = false;
+    float withoutHero_ = 0.0f;
     bool toldStory_ = false;
     bool wasDead_ = false;
     bool fellToDeath_ = false;
