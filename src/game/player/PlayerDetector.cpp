@@ -81,33 +81,28 @@ void PlayerDetector::Unmatched(std::string_view tag, const char* component) {
         "hero: an object tagged \"" + what + "\" has no " + component + "; its touch is ignored");
 }
 
+// Puts the touched object's component of type T on `list`; nullptr when it has none.
+template <typename T>
+T* PlayerDetector::AddToList(const sb::Contact& contact, std::vector<T*>& list,
+                             const char* component) {
+    T* found = contact.other->GetComponent<T>();
+    if (!found) {
+        Unmatched(contact.otherTag, component);
+        return nullptr;
+    }
+    list.push_back(found);
+    listed_.push_back({contact.other->id(), found});
+    return found;
+}
+
 void PlayerDetector::HitboxEnter(const sb::Contact& contact) {
     const std::string_view tag = contact.otherTag;
-    const void* added = nullptr;
     if (tag == "enemy_hurtbox") {
-        if (Detector* sensor = contact.other->GetComponent<Detector>()) {
-            controller->hitEnemy.push_back(sensor);
-            added = sensor;
-        } else {
-            Unmatched(tag, "Detector");
-        }
+        AddToList<Detector>(contact, controller->hitEnemy, "Detector");
     } else if (tag == "trap_switch") {
-        if (TrapSwitch* trap = contact.other->GetComponent<TrapSwitch>()) {
-            controller->hitTrapSwitch.push_back(trap);
-            added = trap;
-        } else {
-            Unmatched(tag, "TrapSwitch");
-        }
+        AddToList<TrapSwitch>(contact, controller->hitTrapSwitch, "TrapSwitch");
     } else if (tag == "arm_switch") {
-        if (ArmSwitch* arm = contact.other->GetComponent<ArmSwitch>()) {
-            controller->hitArmSwitch.push_back(arm);
-            added = arm;
-        } else {
-            Unmatched(tag, "ArmSwitch");
-        }
-    }
-    if (added) {
-        listed_.push_back({contact.other->id(), added});
+        AddToList<ArmSwitch>(contact, controller->hitArmSwitch, "ArmSwitch");
     }
 }
 
@@ -120,21 +115,26 @@ void PlayerDetector::HitboxExit(const sb::Contact& contact) {
     const void* removed = nullptr;
     if (tag == "enemy_hurtbox") {
         removed = contact.other->GetComponent<Detector>();
-        RemoveFirst(controller->hitEnemy, removed);
     } else if (tag == "trap_switch") {
         removed = contact.other->GetComponent<TrapSwitch>();
-        RemoveFirst(controller->hitTrapSwitch, removed);
     } else if (tag == "arm_switch") {
         removed = contact.other->GetComponent<ArmSwitch>();
-        RemoveFirst(controller->hitArmSwitch, removed);
     }
-    if (removed) {
-        auto at = std::find_if(listed_.begin(), listed_.end(),
-                               [&](const Listed& l) { return l.component == removed; });
-        if (at != listed_.end()) {
-            listed_.erase(at);
-        }
+    if (!removed) {
+        return;
     }
+    RemoveFromLists(removed);
+    auto at = std::find_if(listed_.begin(), listed_.end(),
+                           [&](const Listed& l) { return l.component == removed; });
+    if (at != listed_.end()) {
+        listed_.erase(at);
+    }
+}
+
+void PlayerDetector::RemoveFromLists(const void* component) {
+    RemoveFirst(controller->hitEnemy, component);
+    RemoveFirst(controller->hitTrapSwitch, component);
+    RemoveFirst(controller->hitArmSwitch, component);
 }
 
 // Drops from the hit lists everything whose object no longer exists.
@@ -144,9 +144,7 @@ void PlayerDetector::ForgetFreed() {
             ++it;
             continue;
         }
-        RemoveFirst(controller->hitEnemy, it->component);
-        RemoveFirst(controller->hitTrapSwitch, it->component);
-        RemoveFirst(controller->hitArmSwitch, it->component);
+        RemoveFromLists(it->component);
         it = listed_.erase(it);
     }
 }

@@ -35,6 +35,9 @@ private:
         const void* component = nullptr;
     };
 
+    template <typename T>
+    T* AddToList(const sb::Contact& contact, std::vector<T*>& list, const char* component);
+    void RemoveFromLists(const void* component);
     void HitboxEnter(const sb::Contact& contact);
     void HitboxExit(const sb::Contact& contact);
     void ForgetFreed();
