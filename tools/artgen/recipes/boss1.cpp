@@ -210,13 +210,7 @@ Character troll() {
     ch.smearColor = rgb(0xffd090);
     ch.smearRadius = 70;
     ch.smearWidth = 22;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     ch.front = drawFront;
     return ch;
 }

@@ -222,13 +222,7 @@ Character warlord() {
     ch.smearColor = rgb(0xff8a90);
     ch.smearRadius = 60;
     ch.smearWidth = 20;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     ch.behind = drawBehind;
     ch.front = drawFront;
     return ch;

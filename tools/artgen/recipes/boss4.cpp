@@ -181,13 +181,7 @@ Character tyrant() {
     ch.smearColor = rgb(0xc8f4ff);
     ch.smearRadius = 64;
     ch.smearWidth = 20;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     ch.front = drawFront;
     return ch;
 }

@@ -162,13 +162,7 @@ Character warlock() {
     ch.smearColor = rgb(0xd8a0ff);
     ch.smearRadius = 50;
     ch.smearWidth = 18;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     ch.front = drawFront;
     return ch;
 }

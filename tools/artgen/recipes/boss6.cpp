@@ -256,13 +256,7 @@ Character demon() {
     ch.smearColor = rgb(0xffb070);
     ch.smearRadius = 56;
     ch.smearWidth = 20;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     ch.behind = drawBehind;
     ch.front = drawFront;
     return ch;

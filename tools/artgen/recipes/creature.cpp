@@ -8,6 +8,16 @@
 
 namespace artgen {
 
+void paintWithRig(Character& ch, RigBodyPainter body, RigGlowPainter glow) {
+    const Rig rig = ch.rig;
+    ch.body = [rig, body](Canvas& c, const Joints& j, const CharacterFrame& f) {
+        body(c, j, f, rig);
+    };
+    ch.glow = [rig, glow](Canvas& c, const Joints& j, const CharacterFrame& f) {
+        glow(c, j, rig, f);
+    };
+}
+
 void drawCharacter(Canvas& frame, const Character& ch, const CharacterFrame& f, Vec2 pivot) {
     Joints j = solve(ch.rig, f.pose, pivot);
     TransformScope scope(frame);

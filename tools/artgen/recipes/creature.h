@@ -60,6 +60,12 @@ struct Character {
     std::function<void(Canvas&, const CharacterFrame&, Vec2 pivot)> ground;
 };
 
+// Painters that read the limb lengths and widths of the character's own rig.
+using RigBodyPainter = void (*)(Canvas&, const Joints&, const CharacterFrame&, const Rig&);
+using RigGlowPainter = void (*)(Canvas&, const Joints&, const Rig&, const CharacterFrame&);
+// Sets `ch.body` and `ch.glow` to paint with `ch.rig` (set the rig first).
+void paintWithRig(Character& ch, RigBodyPainter body, RigGlowPainter glow);
+
 // Draws one frame of a character standing on `pivot` (between the feet).
 void drawCharacter(Canvas& frame, const Character& ch, const CharacterFrame& f, Vec2 pivot);
 

@@ -157,13 +157,7 @@ Character harpy() {
     ch.style.glowStrength = 1.5f;
     ch.smearColor = rgb(0xd0b0ff);
     ch.smearRadius = 36;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     ch.front = drawFront;
     return ch;
 }

@@ -124,13 +124,7 @@ Character imp() {
     ch.smearColor = rgb(0xffc070);
     ch.smearRadius = 30;
     ch.smearWidth = 12;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     return ch;
 }
 

@@ -188,13 +188,7 @@ Character monk() {
     ch.style.glowStrength = 1.6f;
     ch.smearColor = rgb(0xffb060);
     ch.smearRadius = 40;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     ch.front = drawFront;
     return ch;
 }

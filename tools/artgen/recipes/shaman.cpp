@@ -206,13 +206,7 @@ Character shaman() {
     ch.style.glowStrength = 1.6f;
     ch.smearColor = rgb(0xc8a0ff);
     ch.smearRadius = 46;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     ch.behind = drawBehind;
     ch.front = drawFront;
     return ch;

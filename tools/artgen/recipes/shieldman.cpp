@@ -224,13 +224,7 @@ Character shieldman() {
     ch.style.rim = rgb(0xffd89a, 0.85f);
     ch.style.fill = rgb(0x8aa0ff, 0.3f);
     ch.style.glowStrength = 1.5f;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     ch.front = drawFront;
     ch.ground = drawGround;
     return ch;

@@ -168,13 +168,7 @@ Character succubus() {
     ch.smearColor = kGlowPink;
     ch.smearRadius = 40;
     ch.smearWidth = 14;
-    Rig rig = ch.rig;
-    ch.body = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawBody(c, j, f, rig);
-    };
-    ch.glow = [rig](Canvas& c, const Joints& j, const CharacterFrame& f) {
-        drawGlow(c, j, rig, f);
-    };
+    paintWithRig(ch, drawBody, drawGlow);
     return ch;
 }
 
