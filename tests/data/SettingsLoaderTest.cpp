@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/data/SettingsLoader.h"
+#include "support/TextLines.h"
 
 namespace {
 
@@ -17,14 +18,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const fs::path kSettingsFile = fs::path(SB_CONTENT_DIR) / "settings.json";
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) {
-        all += line + "\n";
-    }
-    return all;
-}
 
 TEST(SettingsLoader, TheGamesSettingsLoadCleanly) {
     Settings settings;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TextLines.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,14 +32,6 @@ std::string ReadFile(const fs::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) {
-        all += line + "\n";
-    }
-    return all;
 }
 
 std::vector<std::string> SingleKeys() {

@@ -20,6 +20,7 @@
 #include "platform/World.h"
 #include "support/FixtureScenes.h"
 #include "support/SceneTest.h"
+#include "support/TextLines.h"
 
 namespace {
 
@@ -80,14 +81,6 @@ protected:
         }
         return bot.outcome();
     }
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : sb::Log::Captured()) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
 
     std::unique_ptr<FixtureScenes> fixtures;
     bool sawStopped = false;
@@ -102,7 +95,7 @@ TEST_F(BotCourse, KillsWhatTheExitWaitsForClimbsCrossesAndStopsTheSaw) {
     EXPECT_GE(DataManager::data.currKills, 2.0f);
     EXPECT_GT(DataManager::data.currSouls, 0.0f);
     EXPECT_TRUE(sawStopped);
-    EXPECT_TRUE(Logged("bot: hunting an enemy"));
+    EXPECT_TRUE(AnyLineHas(sb::Log::Captured(), "bot: hunting an enemy"));
 }
 
 }  // namespace

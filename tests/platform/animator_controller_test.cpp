@@ -15,20 +15,12 @@
 #include "platform/SpriteLibrary.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/World.h"
+#include "support/TextLines.h"
 
 namespace sb {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool AnyLineHas(const ContentReport& report, const std::string& text) {
-    for (const std::string& line : report.Lines()) {
-        if (line.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
 
 std::string AllLines(const ContentReport& report) {
     std::string out;

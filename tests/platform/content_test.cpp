@@ -16,6 +16,7 @@
 #include "platform/TileMapLayer.h"
 #include "platform/World.h"
 #include "support/OutlineOrder.h"
+#include "support/TextLines.h"
 
 namespace sb {
 
@@ -103,19 +104,6 @@ GameObject* FindAny(const World& world, const std::string& name) {
     return nullptr;
 }
 
-bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) {
-        out += l + "\n";
-    }
-    return out;
-}
-
 class ContentTest : public ::testing::Test {
 protected:
     explicit ContentTest(const std::string& root = kGood) : library(root, registry, false) {
@@ -163,7 +151,7 @@ TEST_F(ContentTest, TemplateCopiesReferToThemselves) {
     }
     EXPECT_EQ(second->Position(), Vec2(4, 0));
     EXPECT_EQ(world.Instantiate("nothing", {0, 0}), nullptr);
-    EXPECT_TRUE(HasLine(library.Report().Lines(), "unknown template \"nothing\""));
+    EXPECT_TRUE(AnyLineHas(library.Report().Lines(), "unknown template \"nothing\""));
 }
 
 TEST_F(ContentTest, InstancesTakeOverridesAndAreReachableFromTheScene) {
@@ -365,7 +353,7 @@ TEST_F(BrokenContentTest, FaultsNameFileAndPlace) {
         scratch.SetContent(&library);
         EXPECT_FALSE(scratch.LoadSceneNow(c.scene) && std::string(c.line).starts_with("error"))
             << c.scene;
-        EXPECT_TRUE(HasLine(library.Report().Lines(), c.line))
+        EXPECT_TRUE(AnyLineHas(library.Report().Lines(), c.line))
             << c.scene << " should report\n  " << c.line << "\nbut reported\n"
             << Joined(library.Report().Lines());
     }
@@ -398,7 +386,8 @@ TEST_F(BrokenContentTest, ValidationReportsEveryBrokenFileOnce) {
     EXPECT_GE(errors, 20) << Joined(lines);
     for (const char* file : {"scenes/bad_json.json", "templates/cycle_b.json", "levels/faults.tmj",
                              "levels/infinite.tmj"}) {
-        EXPECT_TRUE(HasLine(lines, std::string("error: ") + file)) << file << "\n" << Joined(lines);
+        EXPECT_TRUE(AnyLineHas(lines, std::string("error: ") + file)) << file << "\n"
+                                                                      << Joined(lines);
     }
     // Animation machines name their file from the project root.
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {

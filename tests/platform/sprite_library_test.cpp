@@ -7,20 +7,12 @@
 
 #include "platform/ContentReport.h"
 #include "platform/SpriteLibrary.h"
+#include "support/TextLines.h"
 
 namespace sb {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool AnyLineHas(const ContentReport& report, const std::string& text) {
-    for (const std::string& line : report.Lines()) {
-        if (line.find(text) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
 
 class SpriteLibraryTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "support/FixtureScenes.h"
 #include "support/SceneTest.h"
+#include "support/TextLines.h"
 
 // The fixture scene "Arena": managers, HUD, a level controller, flat ground from x = -200 to 200
 // with its top at y = 0, the hero standing at x = 0 facing right, the camera over it, the level
@@ -47,14 +48,6 @@ protected:
         DataManager::setting.value_critChance.fill(0.0f);
         world->audio().ClearPlayed();
         sb::Log::StartCapture();
-    }
-
-    static std::string Joined(const std::vector<std::string>& lines) {
-        std::string all;
-        for (const std::string& l : lines) {
-            all += l + "\n";
-        }
-        return all;
     }
 
     // An enemy from its template standing on the ground at x, facing right (+1) or left (-1).
