@@ -3,11 +3,8 @@
 // the median headless frame as "median_us".
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "MedianTimer.h"
 #include "app/AppComponents.h"

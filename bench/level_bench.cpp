@@ -3,11 +3,8 @@
 // real scene, templates and animations. Reports the median frame as "median_us".
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "MedianTimer.h"
 #include "app/AppComponents.h"
@@ -35,7 +32,6 @@ struct Fight {
     std::unique_ptr<ContentLibrary> library;
     std::unique_ptr<World> world;
     std::filesystem::path dataDir;
-    std::vector<GameObject*> enemies;
     int frame = 0;
 
     Fight() {
@@ -62,7 +58,6 @@ struct Fight {
             GameObject* enemy =
                 world->Instantiate(i % 2 ? "zombie" : "skeleton", {at.x + 1.2f + 0.7f * i, at.y});
             enemy->GetComponent<AI_melee>()->health = 1e9f;
-            enemies.push_back(enemy);
         }
         Run(30);
     }

@@ -12,7 +12,6 @@
 #include "game/world/DamageCollider.h"
 #include "game/world/FrostZone.h"
 #include "game/world/HealCollider.h"
-#include "game/world/PoolObject.h"
 #include "game/world/Potion.h"
 #include "game/world/ProjectileController.h"
 #include "game/world/TrapSwitch.h"
@@ -174,11 +173,7 @@ void PlayerDetector::TakeSoul(const sb::Contact& contact) {
     if (AudioManager::instance) {
         AudioManager::instance->PlayClip(DataManager::setting.clip_soul, 1.0f, 0.1f);
     }
-    if (PoolObject* pooled = contact.other->GetComponent<PoolObject>()) {
-        pooled->ReturnToPool();
-    } else {
-        contact.other->SetActive(false);
-    }
+    contact.other->SetActive(false);  // back to its pool
     DataManager::data.souls += 1;
     DataManager::data.currSouls += 1;
     DataManager::SaveData();
