@@ -168,19 +168,12 @@ void Bot::WatchProgress(const BotView& view, float elapsed) {
 }
 
 void Bot::Act(const BotIntent& intent, const BotView& view) {
-    const int heldBefore = hands_.HeldRun();
     hands_.HoldRun(intent.run, view);
     if (intent.jump) {
         hands_.TapJump();
     }
-    // A strike in the very frame a run button goes up or down leaves the hero frozen in its
-    // attack (the run's animation wins and the strike's end never comes): strike a frame later.
-    const bool runChanged = hands_.HeldRun() != heldBefore;
-    if ((intent.attack || attackDue_) && runChanged) {
-        attackDue_ = true;
-    } else if (intent.attack || attackDue_) {
+    if (intent.attack) {
         hands_.TapAttack();
-        attackDue_ = false;
     }
     if (intent.blink) {
         hands_.TapBlink();

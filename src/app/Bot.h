@@ -48,7 +48,6 @@ private:
     bool fellToDeath_ = false;
     int deaths_ = 0;
     float tapTimer_ = 0.0f;
-    bool attackDue_ = false;
 
     // Progress in the level: the closest it came to the exit, the most kills and checkpoints.
     float sinceProgress_ = 0.0f;

@@ -26,8 +26,6 @@ public:
     // Lets go of everything (a new scene: the buttons held before are gone).
     void LiftAll();
 
-    int HeldRun() const { return heldDir_; }
-
 private:
     static constexpr int kRunFinger = 1;
     static constexpr int kTapFinger = 2;

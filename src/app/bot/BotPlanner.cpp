@@ -40,7 +40,7 @@ constexpr float kWallJump = 0.9f;
 void BotPlanner::Reset() {
     goal_ = Goal{};
     attackTimer_ = jumpTimer_ = waitTimer_ = stuckTimer_ = 0.0f;
-    reverseTimer_ = bounceTimer_ = atExitTimer_ = leverTimer_ = cueTimer_ = 0.0f;
+    reverseTimer_ = bounceTimer_ = atExitTimer_ = leverTimer_ = 0.0f;
     ignoredLevers_.clear();
     recoveries_ = 0;
     lastRun_ = 0;
@@ -121,28 +121,8 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
                 break;
         }
     }
-    HoldBackMoves(v, out, dt);
     lastRun_ = out.run;
     return out;
-}
-
-void BotPlanner::HoldBackMoves(const BotView& v, BotIntent& out, float dt) {
-    if (!v.cuePending) {
-        cueTimer_ = 0.0f;
-        return;
-    }
-    out.attack = out.super = out.blink = false;
-    cueTimer_ += dt;
-    // A cue left over (a run began in the running pose) is only taken up by the next move: a
-    // hop on safe ground spends it.
-    if (cueTimer_ > 0.25f && v.grounded && !v.attacking && jumpTimer_ <= 0.0f) {
-        float top = 0.0f;
-        if (!Unsafe(v, v.hero.x + static_cast<float>(out.run) * 1.5f, v.hero.y + 0.6f, &top)) {
-            out.jump = true;
-            jumpTimer_ = 0.25f;
-            cueTimer_ = 0.0f;
-        }
-    }
 }
 
 BotPlanner::Goal BotPlanner::ChooseGoal(const BotView& v) const {

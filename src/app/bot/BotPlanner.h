@@ -71,7 +71,6 @@ private:
     void OnGround(const BotView& view, int dir, float distance, BotIntent& out, float dt);
     void InAir(const BotView& view, int dir, BotIntent& out);
     void UseUltimate(const BotView& view, BotIntent& out) const;
-    void HoldBackMoves(const BotView& view, BotIntent& out, float dt);
     bool Unsafe(const BotView& view, float x, float fromY, float* top) const;
     Ahead Probe(const BotView& view, int dir) const;
     void WatchStuck(const BotView& view, BotIntent& out, float dt);
@@ -91,7 +90,6 @@ private:
     float bounceTimer_ = 0.0f;
     float atExitTimer_ = 0.0f;
     float leverTimer_ = 0.0f;
-    float cueTimer_ = 0.0f;
     std::vector<uint64_t> ignoredLevers_;
     int lastRun_ = 0;
     std::deque<std::string> said_;

@@ -15,7 +15,6 @@
 #include "game/world/TrapSwitch.h"
 #include "platform/AdCard.h"
 #include "platform/AdsSdk.h"
-#include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Button.h"
 #include "platform/CircleCollider.h"
@@ -92,9 +91,6 @@ void BotSenses::ReadHero(BotView& v) const {
     v.onPlatform = hero->OnMovingPlatform();
     v.switchInReach = !hero->hitTrapSwitch.empty();
     v.enemyInReach = !hero->hitEnemy.empty();
-    if (const Animator* animator = hero->GetAnimator()) {
-        v.cuePending = animator->IsTriggerSet("run") || animator->IsTriggerSet("idle");
-    }
     v.rightHeld = hero->rightPressed;
     v.leftHeld = hero->leftPressed;
     v.facing = o.Facing();

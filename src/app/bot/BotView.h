@@ -66,11 +66,7 @@ struct BotView {
     bool onPlatform = false;
     bool switchInReach = false;  // the hero's blade touches a trap switch now
     bool enemyInReach = false;   // ... or an enemy's hurt box
-    // The hero's animation holds a "run" or "idle" cue it has not taken up yet. A strike,
-    // throw or blink started now would be cut short by it before its end ever comes, and the
-    // hero would stay locked in that move.
-    bool cuePending = false;
-    bool rightHeld = false;  // the hero believes a run control is held
+    bool rightHeld = false;      // the hero believes a run control is held
     bool leftHeld = false;
     int facing = 1;
     int jumpCount = 0;
