@@ -9,12 +9,12 @@
 
 #include "app/AppComponents.h"
 #include "app/Bot.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/ContentDir.h"
-#include "platform/ContentLibrary.h"
-#include "platform/Log.h"
-#include "platform/SystemServices.h"
-#include "platform/World.h"
+#include "platform/content/ContentDir.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
+#include "platform/services/SystemServices.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "game/enemies/AI_melee.h"
 #include "game/level/StoryManager.h"
 #include "game/player/PlayerController.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/ContentDir.h"
-#include "platform/ContentLibrary.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Rigidbody.h"
-#include "platform/SystemServices.h"
-#include "platform/World.h"
+#include "platform/content/ContentDir.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
+#include "platform/services/SystemServices.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "MedianTimer.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorLibrary.h"
-#include "platform/BoxCollider.h"
-#include "platform/ChainCollider.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/ChainCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Animator.h"
+#include "platform/render/AnimatorLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/World.h"
 
 namespace {
 

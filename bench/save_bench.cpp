@@ -85,8 +85,8 @@ BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
 // The save as the game makes it at every soul picked up: through the data manager of a scene.
 #include "game/data/DataManager.h"
 #include "game/data/DataSaver.h"
-#include "platform/SystemServices.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
+#include "platform/services/SystemServices.h"
 
 namespace {
 

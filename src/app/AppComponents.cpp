@@ -5,8 +5,8 @@
 #include "app/PlaygroundZone.h"
 #include "app/SceneLink.h"
 #include "game/GameComponents.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/EngineComponents.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/EngineComponents.h"
 
 namespace sb {
 

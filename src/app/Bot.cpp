@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "game/data/DataManager.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 namespace sb {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/render/Animator.h"
+#include "platform/render/AnimatorController.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Text.h"
 
 namespace sb {
 namespace {

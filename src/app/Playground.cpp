@@ -1,11 +1,11 @@
 #include "app/Playground.h"
 
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleEffect.h"
-#include "platform/StateHasher.h"
-#include "platform/Text.h"
+#include "platform/content/Fields.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace sb {
 

@@ -1,10 +1,10 @@
 #include "app/PlaygroundZone.h"
 
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/StateHasher.h"
-#include "platform/Tweens.h"
+#include "platform/content/Fields.h"
+#include "platform/render/Tweens.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
+#include "platform/services/Log.h"
 
 namespace sb {
 

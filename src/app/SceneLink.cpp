@@ -1,9 +1,9 @@
 #include "app/SceneLink.h"
 
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 
 namespace sb {
 

@@ -42,15 +42,14 @@
 #include "game/world/HealCollider.h"
 #include "game/world/MovePlatform.h"
 #include "game/world/ObjectDestroyer.h"
+#include "game/world/ParallaxLayer.h"
+#include "game/world/PlatformPath.h"
 #include "game/world/PoolObject.h"
 #include "game/world/PoolSetup.h"
 #include "game/world/Potion.h"
-#include "game/world/ReturnToPool.h"
-
-#include "game/world/ParallaxLayer.h"
-#include "game/world/PlatformPath.h"
 #include "game/world/PotionSpawner.h"
 #include "game/world/ProjectileController.h"
+#include "game/world/ReturnToPool.h"
 #include "game/world/ScrollingUVs_Layers.h"
 #include "game/world/Soul.h"
 #include "game/world/SoulSpawner.h"
@@ -58,7 +57,7 @@
 #include "game/world/TrapSwitch.h"
 #include "game/world/TriggerSwitch.h"
 #include "game/world/ZoneArea.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/scene/ComponentRegistry.h"
 
 void RegisterGameComponents(sb::ComponentRegistry& r) {
     r.Add<AdmobManager>();

@@ -6,9 +6,9 @@
 #include "game/data/LangManager.h"
 #include "game/data/Settings.h"
 #include "game/data/SettingsLoader.h"
-#include "game/player/PlayerDataLoader.h"
 #include "game/enemies/EnemyDataLoader.h"
-#include "platform/Files.h"
+#include "game/player/PlayerDataLoader.h"
+#include "platform/services/Files.h"
 
 namespace fs = std::filesystem;
 

@@ -5,11 +5,11 @@
 #include "game/level/MainManager.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/UI_Manager.h"
-#include "platform/Audio.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Rigidbody.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "support/SceneTest.h"
 
 // The "Test" playground with its hero and HUD, past the opening fade, driven by keys and touches.

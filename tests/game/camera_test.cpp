@@ -2,7 +2,7 @@
 // shakes of the rig and their developer keys.
 #include "game/HeroScene.h"
 #include "game/player/CameraController.h"
-#include "platform/Tweens.h"
+#include "platform/render/Tweens.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "game/data/DataManager.h"
 #include "game/data/DataSaver.h"
 #include "game/data/SaveCodec.h"
-#include "platform/Log.h"
-#include "platform/SystemServices.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
+#include "platform/services/SystemServices.h"
 
 namespace fs = std::filesystem;
 

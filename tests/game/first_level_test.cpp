@@ -15,12 +15,12 @@
 #include "game/world/PlatformPath.h"
 #include "game/world/Soul.h"
 #include "game/world/TrapSwitch.h"
-#include "platform/Animator.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Animator.h"
+#include "platform/scene/GameObject.h"
 #include "support/SceneTest.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "app/MachinePreview.h"
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/Input.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/render/Animator.h"
 #include "support/SceneTest.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
 #include "game/world/TrapSwitch.h"
-#include "platform/Animator.h"
-#include "platform/Camera.h"
-#include "platform/Tweens.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Tweens.h"
 #include "support/ArenaTest.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "game/HeroScene.h"
 #include "game/data/DataManager.h"
 #include "game/world/CheckPoint.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Physics.h"
-#include "platform/Text.h"
+#include "platform/physics/Physics.h"
+#include "platform/services/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The hero's state machine: the admission rule, and the authored animation machine that follows
 // the states and calls the hero back (landing, run, the ends of hits, blink and throw).
 #include "game/HeroScene.h"
-#include "platform/Animator.h"
+#include "platform/render/Animator.h"
 
 namespace {
 

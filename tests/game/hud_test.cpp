@@ -5,8 +5,8 @@
 
 #include "game/HeroScene.h"
 #include "game/data/DataManager.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/CheckPoint.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 #include "support/SceneTest.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "game/ui/Tutor.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/CheckPoint.h"
-#include "platform/Audio.h"
-#include "platform/Image.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

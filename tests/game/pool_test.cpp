@@ -5,12 +5,12 @@
 #include "game/world/PoolManager.h"
 #include "game/world/PoolObject.h"
 #include "game/world/PoolSetup.h"
-#include "platform/Animator.h"
-#include "platform/ContentReport.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/content/ContentReport.h"
+#include "platform/content/Fields.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Log.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -179,8 +179,7 @@ TEST(PoolSetupFields, EntriesAreCheckedWhenTheyAreRead) {
     for (const std::string& line : report.Lines()) {
         all += line + "\n";
     }
-    EXPECT_NE(all.find("pools[2].template: no template \"no_such_effect\""),
-              std::string::npos)
+    EXPECT_NE(all.find("pools[2].template: no template \"no_such_effect\""), std::string::npos)
         << all;
     EXPECT_NE(all.find("pools[3].count: expected a whole number of 0 or more, found -2"),
               std::string::npos)

@@ -6,7 +6,7 @@
 #include "game/level/BossStoryManager.h"
 #include "game/level/MainManager.h"
 #include "game/level/StoryManager.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

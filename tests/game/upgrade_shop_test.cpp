@@ -6,7 +6,7 @@
 #include "game/ui/NumberFormat.h"
 #include "game/ui/UpgradeItem.h"
 #include "game/ui/UpgradeMenu.h"
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/AdsSdk.h"
-#include "platform/Button.h"
-#include "platform/ContentSource.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/content/ContentSource.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/services/Log.h"
+#include "platform/ui/Button.h"
 
 namespace sb {
 namespace {

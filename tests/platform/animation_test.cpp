@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animated.h"
-#include "platform/Animations.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorLibrary.h"
-#include "platform/Log.h"
-#include "platform/SpriteLibrary.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
+#include "platform/render/Animated.h"
+#include "platform/render/Animations.h"
+#include "platform/render/Animator.h"
+#include "platform/render/AnimatorLibrary.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 namespace sb {
 namespace {

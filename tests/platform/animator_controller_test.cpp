@@ -6,15 +6,15 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorLibrary.h"
-#include "platform/ContentReport.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SpriteLibrary.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
+#include "platform/content/ContentReport.h"
+#include "platform/content/Fields.h"
+#include "platform/render/Animator.h"
+#include "platform/render/AnimatorLibrary.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 #include "support/TextLines.h"
 
 namespace sb {

@@ -1,4 +1,4 @@
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "platform/Log.h"
-#include "platform/PitchShift.h"
-#include "platform/World.h"
+#include "platform/audio/PitchShift.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 namespace sb {
 namespace {

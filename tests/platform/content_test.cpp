@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
-#include "platform/ContentLibrary.h"
-#include "platform/ContentValidation.h"
-#include "platform/EngineComponents.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/TileMapLayer.h"
-#include "platform/World.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentValidation.h"
+#include "platform/content/Fields.h"
+#include "platform/render/TileMapLayer.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/EngineComponents.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/OutlineOrder.h"
 #include "support/TextLines.h"
 

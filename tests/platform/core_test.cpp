@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ TEST_F(CoreTest, LifecycleRunsInOrderAndStartWaitsForTheFirstFrame) {
     Frames(1);
     EXPECT_EQ(probe->updates, 2);
     object->SetActive(true);
-    EXPECT_EQ(probe->events, (std::vector<std::string>{"Awake", "OnEnable", "Start", "OnDisable", "OnEnable"}));
+    EXPECT_EQ(probe->events,
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "OnDisable", "OnEnable"}));
     uint64_t id = object->id();
     world.Destroy(object);
     world.Frame(1.0f / 60.0f);

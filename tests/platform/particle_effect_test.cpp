@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ParticleEffect.h"
-#include "platform/World.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 namespace {

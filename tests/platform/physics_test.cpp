@@ -1,4 +1,4 @@
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxCollider.h"
-#include "platform/ChainCollider.h"
-#include "platform/ChainOutlines.h"
-#include "platform/CircleCollider.h"
-#include "platform/ContentReport.h"
-#include "platform/ContentSource.h"
-#include "platform/Fields.h"
-#include "platform/Log.h"
-#include "platform/Rigidbody.h"
-#include "platform/World.h"
+#include "platform/content/ContentReport.h"
+#include "platform/content/ContentSource.h"
+#include "platform/content/Fields.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/ChainCollider.h"
+#include "platform/physics/ChainOutlines.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 namespace sb {
 namespace {

@@ -7,16 +7,16 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Renderer.h"
-#include "platform/SpriteLibrary.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
-#include "platform/TiledSprite.h"
-#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TiledSprite.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace sb {
 namespace {

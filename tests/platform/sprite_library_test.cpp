@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/ContentReport.h"
-#include "platform/SpriteLibrary.h"
+#include "platform/content/ContentReport.h"
+#include "platform/render/SpriteLibrary.h"
 #include "support/TextLines.h"
 
 namespace sb {

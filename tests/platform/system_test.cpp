@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "TempDir.h"
-#include "platform/Log.h"
-#include "platform/SystemServices.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
+#include "platform/services/SystemServices.h"
 
 namespace sb {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/ContentHooks.h"
+#include "platform/content/ContentHooks.h"
+#include "platform/physics/TileOutlines.h"
 #include "support/OutlineOrder.h"
-#include "platform/TileOutlines.h"
 
 namespace sb {
 

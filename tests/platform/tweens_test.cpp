@@ -1,14 +1,14 @@
-#include "platform/Tweens.h"
+#include "platform/render/Tweens.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "platform/Image.h"
-#include "platform/Renderer.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace sb {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/XmlDocument.h"
+#include "platform/content/XmlDocument.h"
 
 namespace sb {
 namespace {

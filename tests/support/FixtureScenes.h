@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.h"
-#include "platform/ContentFiles.h"
-#include "platform/ContentLibrary.h"
-#include "platform/ContentReport.h"
-#include "platform/ObjectBuilder.h"
-#include "platform/World.h"
+#include "platform/content/ContentFiles.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentReport.h"
+#include "platform/content/ObjectBuilder.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/World.h"
 
 // The game's content with a few extra scenes from tests/fixtures/scenes/<name>.json, built
 // after the real build order (so a fixture scene has a build index of its own). Fixture scenes

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/TileOutlines.h"
+#include "platform/physics/TileOutlines.h"
 
 // Loops in a fixed order, each starting at its lowest-left corner: where a loop starts and the
 // order of the loops are the outline builder's own business.

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "app/AppComponents.h"
-#include "platform/AdsSdk.h"
-#include "platform/ComponentRegistry.h"
-#include "platform/ContentDir.h"
-#include "platform/ContentLibrary.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/SystemServices.h"
-#include "platform/World.h"
+#include "platform/content/ContentDir.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/input/Input.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/World.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/services/Log.h"
+#include "platform/services/SystemServices.h"
 
 // A headless world on the game's real content with a fresh data directory: load a scene, run
 // frames, read the log and the save file.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ContentReport.h"
+#include "platform/content/ContentReport.h"
 
 // Whether any line (of a report, the log, a tool's output) contains `text`.
 inline bool AnyLineHas(const std::vector<std::string>& lines, std::string_view text) {

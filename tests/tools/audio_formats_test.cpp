@@ -9,16 +9,16 @@
 #include <filesystem>
 #include <numbers>
 
-#include "platform/LoopSeam.h"
-#include "platform/LoudnessMeter.h"
-#include "platform/WavFile.h"
+#include "sfxgen/loop_seam.h"
+#include "sfxgen/loudness_meter.h"
+#include "sfxgen/wav_file.h"
 
 namespace {
 
-using sb::LoopSeam;
-using sb::LoudnessMeter;
-using sb::PcmAudio;
-using sb::WavFile;
+using sfxgen::LoopSeam;
+using sfxgen::LoudnessMeter;
+using sfxgen::PcmAudio;
+using sfxgen::WavFile;
 
 PcmAudio sine(int rate, int channels, double hz, double seconds, float amplitude) {
     PcmAudio a;
@@ -174,7 +174,7 @@ TEST(WavFile, ReadingAMissingFileSaysSo) {
 }
 
 TEST(LoudnessMeter, MeasuresKnownSignals) {
-    const sb::Loudness fullSine = LoudnessMeter::measure(sine(44100, 1, 441.0, 1.0, 1.0f));
+    const sfxgen::Loudness fullSine = LoudnessMeter::measure(sine(44100, 1, 441.0, 1.0, 1.0f));
     EXPECT_NEAR(fullSine.peakDb, 0.0, 0.01);
     EXPECT_NEAR(fullSine.rmsDb, -3.01, 0.01);
 
@@ -184,7 +184,7 @@ TEST(LoudnessMeter, MeasuresKnownSignals) {
     for (int i = 0; i < 800; ++i) {
         square.samples.push_back((i / 20) % 2 == 0 ? 0.5f : -0.5f);
     }
-    const sb::Loudness half = LoudnessMeter::measure(square);
+    const sfxgen::Loudness half = LoudnessMeter::measure(square);
     EXPECT_NEAR(half.peakDb, -6.02, 0.01);
     EXPECT_NEAR(half.rmsDb, -6.02, 0.01);
 

@@ -10,14 +10,14 @@
 #include "level_normalizer.h"
 #include "music_catalog.h"
 #include "ogg_reader.h"
-#include "platform/LoopSeam.h"
-#include "platform/WavFile.h"
+#include "sfxgen/loop_seam.h"
+#include "sfxgen/wav_file.h"
 
 namespace sfxgen {
 namespace {
 
-using sb::LoudnessMeter;
-using sb::PcmAudio;
+using sfxgen::LoudnessMeter;
+using sfxgen::PcmAudio;
 
 std::string format(const char* fmt, double a, double b = 0.0, double c = 0.0) {
     char buffer[256];
@@ -73,7 +73,8 @@ private:
             fault(clip, "missing");
             return false;
         }
-        if (!(ogg ? OggReader::read(path, audio, error) : sb::WavFile::read(path, audio, error))) {
+        if (!(ogg ? OggReader::read(path, audio, error)
+                  : sfxgen::WavFile::read(path, audio, error))) {
             fault(clip, "unreadable: " + error);
             return false;
         }
@@ -156,7 +157,7 @@ private:
                     fault(clip,
                           std::to_string(audio.sampleRate) + " Hz, music is 22050 or 32000 Hz");
                 }
-                const sb::LoopSeam seam = sb::LoopSeam::measure(audio);
+                const sfxgen::LoopSeam seam = sfxgen::LoopSeam::measure(audio);
                 if (seam.clicks) {
                     fault(clip, format("the loop clicks: its end and start are %.4f apart, the "
                                        "waveform steps at most %.4f around them",

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LoudnessMeter.h"
+#include "sfxgen/loudness_meter.h"
 
 namespace sfxgen {
 
@@ -30,7 +30,7 @@ public:
         std::string group;
         std::string file;  // relative to the audio folder
         double seconds = 0.0;
-        sb::Loudness level;
+        sfxgen::Loudness level;
         double deviationDb = 0.0;  // RMS minus the group's median
         bool readable = false;
     };

@@ -11,8 +11,8 @@
 #include "noise.h"
 #include "ogg_writer.h"
 #include "parallel_jobs.h"
-#include "platform/WavFile.h"
 #include "sequencer.h"
+#include "sfxgen/wav_file.h"
 
 namespace sfxgen {
 namespace {
@@ -37,16 +37,16 @@ Signal finishEffect(Signal s) {
     return s;
 }
 
-sb::PcmAudio monoAudio(const Signal& s, int rate) {
-    sb::PcmAudio audio;
+sfxgen::PcmAudio monoAudio(const Signal& s, int rate) {
+    sfxgen::PcmAudio audio;
     audio.sampleRate = rate;
     audio.channels = 1;
     audio.samples = s;
     return audio;
 }
 
-sb::PcmAudio stereoAudio(const StereoSignal& s, int rate) {
-    sb::PcmAudio audio;
+sfxgen::PcmAudio stereoAudio(const StereoSignal& s, int rate) {
+    sfxgen::PcmAudio audio;
     audio.sampleRate = rate;
     audio.channels = 2;
     audio.samples.resize(s.left.size() * 2);
@@ -102,8 +102,8 @@ bool AudioSetBuilder::build(const std::string& audioDir, std::ostream& log, std:
     for (std::size_t i = 0; i < effects.size(); ++i) {
         const std::string file = EffectCatalog::fileName(effects[i]);
         std::string error;
-        if (!sb::WavFile::write((root / file).string(),
-                                monoAudio(rendered[i], EffectCatalog::kSampleRate), error)) {
+        if (!sfxgen::WavFile::write((root / file).string(),
+                                    monoAudio(rendered[i], EffectCatalog::kSampleRate), error)) {
             report(file, error);
         }
     }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/LoudnessMeter.h"
+#include "sfxgen/loudness_meter.h"
 
 namespace sfxgen {
 namespace {
 
-using sb::LoudnessMeter;
+using sfxgen::LoudnessMeter;
 
 // Peaks are rounded off from here up to the ceiling.
 constexpr double kKneeDb = -8.0;

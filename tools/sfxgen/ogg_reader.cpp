@@ -4,7 +4,7 @@
 
 namespace sfxgen {
 
-bool OggReader::read(const std::string& path, sb::PcmAudio& out, std::string& error) {
+bool OggReader::read(const std::string& path, sfxgen::PcmAudio& out, std::string& error) {
     OggVorbis_File vf;
     const int opened = ov_fopen(path.c_str(), &vf);
     if (opened != 0) {
@@ -14,7 +14,7 @@ bool OggReader::read(const std::string& path, sb::PcmAudio& out, std::string& er
         return false;
     }
     const vorbis_info* info = ov_info(&vf, -1);
-    sb::PcmAudio decoded;
+    sfxgen::PcmAudio decoded;
     decoded.sampleRate = static_cast<int>(info->rate);
     decoded.channels = info->channels;
     int section = 0;

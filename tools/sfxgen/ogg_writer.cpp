@@ -51,7 +51,7 @@ bool writePage(std::FILE* file, const ogg_page& page) {
 
 }  // namespace
 
-bool OggWriter::write(const std::string& path, const sb::PcmAudio& audio, float quality,
+bool OggWriter::write(const std::string& path, const sfxgen::PcmAudio& audio, float quality,
                       std::uint32_t serial, std::string& error) {
     VorbisEncoder enc;
     if (vorbis_encode_init_vbr(&enc.info, audio.channels, audio.sampleRate, quality) != 0) {

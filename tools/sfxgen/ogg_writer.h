@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/PcmAudio.h"
+#include "sfxgen/pcm_audio.h"
 
 namespace sfxgen {
 
@@ -12,7 +12,7 @@ namespace sfxgen {
 class OggWriter {
 public:
     // quality: -0.1 (smallest) .. 1.0 (best), as libvorbisenc defines it.
-    static bool write(const std::string& path, const sb::PcmAudio& audio, float quality,
+    static bool write(const std::string& path, const sfxgen::PcmAudio& audio, float quality,
                       std::uint32_t serial, std::string& error);
 };
 

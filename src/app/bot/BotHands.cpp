@@ -2,9 +2,9 @@
 
 #include "app/bot/BotView.h"
 #include "game/ui/UI_Manager.h"
-#include "platform/Button.h"
-#include "platform/Input.h"
-#include "platform/World.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
 
 namespace sb {
 namespace {

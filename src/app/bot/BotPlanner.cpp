@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/bot/BotSenses.h"
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 namespace sb {
 

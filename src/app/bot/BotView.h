@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/player/PlayerController.h"
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 namespace sb {
 

@@ -5,11 +5,11 @@
 #include "game/level/MainManager.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UpgradeMenu.h"
-#include "platform/AdsSdk.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/services/Log.h"
 
 AdmobManager* AdmobManager::instance = nullptr;
 
@@ -57,10 +57,12 @@ void AdmobManager::Start() {
     }
     Init();
     sb::AdsSdk& sdk = world().ads();
-    rewardedSubscription_ = sdk.Subscribe(sb::AdEvent::RewardEarned,
-                                          [this](const sb::AdEventInfo&) { HandleRewardBasedVideoRewarded(); });
-    closedSubscription_ = sdk.Subscribe(sb::AdEvent::RewardEarned,
-                                        [this](const sb::AdEventInfo&) { HandleRewardBasedVideoClosed(); });
+    rewardedSubscription_ =
+        sdk.Subscribe(sb::AdEvent::RewardEarned,
+                      [this](const sb::AdEventInfo&) { HandleRewardBasedVideoRewarded(); });
+    closedSubscription_ = sdk.Subscribe(sb::AdEvent::RewardEarned, [this](const sb::AdEventInfo&) {
+        HandleRewardBasedVideoClosed();
+    });
     RequestInterstitial();
     RequestRewardBasedVideo();
     if (interShowCount <= 0) {
@@ -81,9 +83,13 @@ void AdmobManager::Init() {
     world().ads().Initialize(ID);
 }
 
-void AdmobManager::RequestInterstitial() { world().ads().LoadInterstitial(inter_ID); }
+void AdmobManager::RequestInterstitial() {
+    world().ads().LoadInterstitial(inter_ID);
+}
 
-void AdmobManager::RequestRewardBasedVideo() { world().ads().LoadRewarded(rewarded_ID); }
+void AdmobManager::RequestRewardBasedVideo() {
+    world().ads().LoadRewarded(rewarded_ID);
+}
 
 void AdmobManager::ShowInterstitial() {
     ++count;
@@ -99,7 +105,9 @@ void AdmobManager::ShowInterstitial() {
     sb::Log::Write("До показа интера осталось " + std::to_string(interShowCount - count - 1));
 }
 
-bool AdmobManager::RewardedIsLoaded() const { return world().ads().RewardedLoaded(); }
+bool AdmobManager::RewardedIsLoaded() const {
+    return world().ads().RewardedLoaded();
+}
 
 void AdmobManager::ShowRewarded(const std::string& RewardName) {
     rewardName = RewardName;
@@ -110,7 +118,9 @@ void AdmobManager::ShowRewarded(const std::string& RewardName) {
     RequestRewardBasedVideo();
 }
 
-void AdmobManager::HandleRewardBasedVideoRewarded() { Reward(); }
+void AdmobManager::HandleRewardBasedVideoRewarded() {
+    Reward();
+}
 
 void AdmobManager::HandleRewardBasedVideoClosed() {
     world().clock.timeScale = 1.0f;

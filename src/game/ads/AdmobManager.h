@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The game's only contact with the ads SDK: keeps one interstitial and one rewarded video
 // loaded, shows an interstitial on every n-th request, and applies the rewards of videos.
@@ -12,7 +12,14 @@
 // test units, plus "IsTest", "interShowCount", "bannerPosition" (0 Bottom .. 5 TopLeft).
 class AdmobManager : public sb::Component {
 public:
-    enum class position { Bottom = 0, BottomRight = 1, BottomLeft = 2, Top = 3, TopRight = 4, TopLeft = 5 };
+    enum class position {
+        Bottom = 0,
+        BottomRight = 1,
+        BottomLeft = 2,
+        Top = 3,
+        TopRight = 4,
+        TopLeft = 5
+    };
 
     const char* TypeName() const override { return "AdmobManager"; }
     void Read(sb::Fields& fields) override;

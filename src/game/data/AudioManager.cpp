@@ -1,9 +1,9 @@
 #include "game/data/AudioManager.h"
 
 #include "game/data/DataManager.h"
-#include "platform/Audio.h"
-#include "platform/Fields.h"
-#include "platform/World.h"
+#include "platform/audio/Audio.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/World.h"
 
 AudioManager* AudioManager::instance = nullptr;
 
@@ -66,9 +66,13 @@ void AudioManager::SwitchMusic() {
     DataManager::SaveData();
 }
 
-void AudioManager::StopMusic() { FadeMusic(); }
+void AudioManager::StopMusic() {
+    FadeMusic();
+}
 
-void AudioManager::FadeMusic() { StartRoutine(FadeMusicCor()); }
+void AudioManager::FadeMusic() {
+    StartRoutine(FadeMusicCor());
+}
 
 sb::Routine AudioManager::FadeMusicCor() {
     sb::Audio& audio = world().audio();

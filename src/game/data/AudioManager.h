@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Plays every sound effect through the effects source and controls the music source, obeying
 // the player's sound and music switches in the save record.

@@ -4,11 +4,11 @@
 
 #include "game/data/DataSaver.h"
 #include "game/data/SettingsLoader.h"
-#include "platform/ContentDir.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/content/ContentDir.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 DataManager* DataManager::instance = nullptr;
 Settings DataManager::setting;

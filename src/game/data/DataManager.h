@@ -4,7 +4,7 @@
 
 #include "game/data/Data.h"
 #include "game/data/Settings.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class DataSaver;
 

@@ -1,12 +1,14 @@
 #include "game/data/DataSaver.h"
 
 #include "game/data/SaveFile.h"
-#include "platform/Log.h"
-#include "platform/SystemServices.h"
-#include "platform/World.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
+#include "platform/services/SystemServices.h"
 
 namespace {
-SaveFile FileOf(sb::World& world) { return SaveFile(world.system().DataDirectory()); }
+SaveFile FileOf(sb::World& world) {
+    return SaveFile(world.system().DataDirectory());
+}
 }  // namespace
 
 bool DataSaver::Save(const Data& record) {

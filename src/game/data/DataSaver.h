@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/data/Data.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Reads and writes the save file "data.bin" in the player's data directory. The file holds a
 // two-element list: the save record and an empty slot.

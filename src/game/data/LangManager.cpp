@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "game/data/DataManager.h"
-#include "platform/ContentDir.h"
-#include "platform/Fields.h"
-#include "platform/Files.h"
-#include "platform/Log.h"
-#include "platform/SystemServices.h"
-#include "platform/World.h"
-#include "platform/XmlDocument.h"
+#include "platform/content/ContentDir.h"
+#include "platform/content/Fields.h"
+#include "platform/content/XmlDocument.h"
+#include "platform/scene/World.h"
+#include "platform/services/Files.h"
+#include "platform/services/Log.h"
+#include "platform/services/SystemServices.h"
 
 LangManager* LangManager::instance = nullptr;
 std::array<std::string, 10> LangManager::tutor;
@@ -22,15 +22,16 @@ std::array<std::string, 4> LangManager::boss5;
 std::string LangManager::start, LangManager::to_menu, LangManager::contin, LangManager::select_lvl,
     LangManager::upgrade, LangManager::setting, LangManager::quit, LangManager::next,
     LangManager::restart, LangManager::skip, LangManager::sound, LangManager::music,
-    LangManager::lang, LangManager::up, LangManager::max, LangManager::up_damage, LangManager::up_hp,
-    LangManager::up_blinkCD, LangManager::up_ultaCD, LangManager::up_ultaDamage,
+    LangManager::lang, LangManager::up, LangManager::max, LangManager::up_damage,
+    LangManager::up_hp, LangManager::up_blinkCD, LangManager::up_ultaCD, LangManager::up_ultaDamage,
     LangManager::up_critChance, LangManager::up_critDamage, LangManager::lvl_complete,
-    LangManager::soul_get, LangManager::kill_get, LangManager::rate_dialog, LangManager::rate_button,
-    LangManager::revive_text, LangManager::revive_yes, LangManager::revive_no,
-    LangManager::upgrade_video, LangManager::fullgame_text, LangManager::fullgame_button,
-    LangManager::name_gg, LangManager::name_girl, LangManager::name_demon, LangManager::name_enemy,
-    LangManager::name_boss1, LangManager::name_boss2, LangManager::name_boss3,
-    LangManager::name_boss4, LangManager::name_boss5;
+    LangManager::soul_get, LangManager::kill_get, LangManager::rate_dialog,
+    LangManager::rate_button, LangManager::revive_text, LangManager::revive_yes,
+    LangManager::revive_no, LangManager::upgrade_video, LangManager::fullgame_text,
+    LangManager::fullgame_button, LangManager::name_gg, LangManager::name_girl,
+    LangManager::name_demon, LangManager::name_enemy, LangManager::name_boss1,
+    LangManager::name_boss2, LangManager::name_boss3, LangManager::name_boss4,
+    LangManager::name_boss5;
 
 namespace {
 
@@ -89,8 +90,8 @@ const std::vector<SingleKey>& SingleKeys() {
 
 // "story" + decimal index without leading zeros, from `first`.
 template <size_t N>
-void MatchTable(const std::string& name, const char* prefix, int first, std::array<std::string, N>& table,
-                const std::string& value) {
+void MatchTable(const std::string& name, const char* prefix, int first,
+                std::array<std::string, N>& table, const std::string& value) {
     for (size_t i = 0; i < N; ++i) {
         if (name == prefix + std::to_string(static_cast<int>(i) + first)) {
             table[i] = value;
@@ -115,9 +116,13 @@ void Store(const std::string& name, const std::string& value) {
 
 }  // namespace
 
-void LangManager::Read(sb::Fields& fields) { fields.Get("Localization", Localization); }
+void LangManager::Read(sb::Fields& fields) {
+    fields.Get("Localization", Localization);
+}
 
-void LangManager::Awake() { instance = this; }
+void LangManager::Awake() {
+    instance = this;
+}
 
 void LangManager::OnDestroy() {
     if (instance == this) {

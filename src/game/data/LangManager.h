@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Picks the language from the system language on the first start, lets the player switch it,
 // and loads the chosen text asset into the static strings and tables every screen reads.

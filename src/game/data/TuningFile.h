@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/data/RecordReader.h"
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 // One tuning record file being read key by key (the hero's numbers): a JSON object keyed by
 // field names, every key required. Each read names the file and the key in its messages; a key

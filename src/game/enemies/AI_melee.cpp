@@ -14,12 +14,12 @@
 #include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
 #include "game/world/SoulSpawner.h"
-#include "platform/Animator.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/StateHasher.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/render/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 void AI_melee::Read(sb::Fields& fields) {
     if (fields.Get("data", dataPath_)) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/enemies/EnemyBrain.h"
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 class CharacterEffect;
 class EnemyController;

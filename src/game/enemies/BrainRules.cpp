@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "game/data/DataManager.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Random.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "game/ui/NumberFormat.h"
-#include "platform/Animator.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/render/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 void CharacterEffect::Read(sb::Fields& fields) {
     fields.GetRef("healthBarObj", healthBarObj);

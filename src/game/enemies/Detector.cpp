@@ -5,9 +5,9 @@
 #include "game/enemies/EnemyBrain.h"
 #include "game/level/MainManager.h"
 #include "game/player/PlayerController.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/services/Log.h"
 
 namespace {
 

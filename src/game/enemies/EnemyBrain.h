@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/enemies/Detector.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class PlayerController;
 class ProjectileController;

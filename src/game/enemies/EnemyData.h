@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/scene/Math.h"
 
 // The tuning of one enemy kind, shared by every enemy of that kind; authored in
 // content/enemies/<kind>.json. Health changes handed to the hero (damage_melee, damage_range,

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/enemies/EnemyDataLoader.h"
-#include "platform/ContentDir.h"
-#include "platform/Log.h"
+#include "platform/content/ContentDir.h"
+#include "platform/services/Log.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "game/data/LangManager.h"
 #include "game/level/MainManager.h"
 #include "game/ui/ScreenWiring.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 BossStoryManager* BossStoryManager::instance = nullptr;
 

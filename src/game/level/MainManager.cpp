@@ -6,12 +6,12 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/CheckPoint.h"
-#include "platform/ContentSource.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/StateHasher.h"
-#include "platform/World.h"
+#include "platform/content/ContentSource.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 MainManager* MainManager::instance = nullptr;
 MethodList MainManager::OnStartGame;
@@ -19,7 +19,9 @@ MethodList MainManager::OnLose;
 bool MainManager::isInput = true;
 bool MainManager::camFollow = true;
 
-void MainManager::Read(sb::Fields& fields) { fields.GetRefs("checkPoint", checkPointObjects_); }
+void MainManager::Read(sb::Fields& fields) {
+    fields.GetRefs("checkPoint", checkPointObjects_);
+}
 
 void MainManager::HashState(sb::StateHasher& hasher) const {
     hasher.Add(static_cast<int>(state));

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/level/MethodList.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 class CheckPoint;
 

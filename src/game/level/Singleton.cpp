@@ -1,7 +1,7 @@
 #include "game/level/Singleton.h"
 
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 Singleton* Singleton::instance = nullptr;
 

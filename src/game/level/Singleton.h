@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Keeps its object alive across scene loads, once: a later copy (the scene that made the first
 // one loaded again) destroys its own object.

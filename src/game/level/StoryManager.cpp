@@ -3,13 +3,13 @@
 #include "game/data/DataManager.h"
 #include "game/data/LangManager.h"
 #include "game/level/MainManager.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 StoryManager* StoryManager::instance = nullptr;
 
@@ -65,7 +65,9 @@ void StoryManager::Read(sb::Fields& f) {
     ReadPages(f, "storyPage3", storyPage3);
 }
 
-void StoryManager::Awake() { instance = this; }
+void StoryManager::Awake() {
+    instance = this;
+}
 
 void StoryManager::OnDestroy() {
     if (instance == this) {
@@ -161,7 +163,9 @@ void StoryManager::Next() {
     ++count;
 }
 
-void StoryManager::Skip() { FinishPart(); }
+void StoryManager::Skip() {
+    FinishPart();
+}
 
 void StoryManager::FinishPart() {
     world().clock.timeScale = 1.0f;

@@ -2,12 +2,12 @@
 
 #include "game/level/MainManager.h"
 #include "game/player/PlayerController.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/StateHasher.h"
-#include "platform/Tweens.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/input/Input.h"
+#include "platform/render/Tweens.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
+#include "platform/scene/World.h"
 
 CameraController* CameraController::instance = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Lets an authored clip shake the level camera hard: the clip event "ShakeCamera".
 class CameraShake : public sb::Component {

@@ -14,11 +14,11 @@
 #include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
 #include "game/world/TrapSwitch.h"
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleEffect.h"
-#include "platform/Rigidbody.h"
-#include "platform/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/player/PlayerData.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 namespace sb {
 class Animator;

@@ -16,10 +16,10 @@
 #include "game/world/ProjectileController.h"
 #include "game/world/TrapSwitch.h"
 #include "game/world/TriggerSwitch.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 namespace {
 

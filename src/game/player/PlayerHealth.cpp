@@ -7,10 +7,10 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/PoolManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/ParticleEffect.h"
-#include "platform/World.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 namespace {
 

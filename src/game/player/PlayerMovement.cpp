@@ -2,10 +2,10 @@
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/player/PlayerController.h"
-#include "platform/GameObject.h"
-#include "platform/Physics.h"
-#include "platform/Rigidbody.h"
-#include "platform/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 void PlayerController::Update() {
     if (state == State::death || state == State::frozen) {

@@ -4,12 +4,12 @@
 #include "game/data/LangManager.h"
 #include "game/ui/NumberFormat.h"
 #include "game/ui/ScreenWiring.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/SystemServices.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/SystemServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 void FinishLVL_Menu::Read(sb::Fields& f) {
     f.GetRef("UpgradePopup", UpgradePopup);

@@ -5,13 +5,13 @@
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/SettingMenu.h"
 #include "game/ui/UpgradeMenu.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/SystemServices.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/SystemServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 MainMenu* MainMenu::instance = nullptr;
 

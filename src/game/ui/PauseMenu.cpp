@@ -5,11 +5,11 @@
 #include "game/level/MainManager.h"
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/SettingMenu.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 PauseMenu* PauseMenu::instance = nullptr;
 

@@ -5,9 +5,9 @@
 #include "game/level/MainManager.h"
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/UI_Manager.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/Text.h"
+#include "platform/content/Fields.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 ReviveMenu* ReviveMenu::instance = nullptr;
 

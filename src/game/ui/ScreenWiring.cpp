@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 void WireClick(sb::Button* button, std::function<void()> action) {
     if (button) {

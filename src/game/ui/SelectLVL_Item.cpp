@@ -3,11 +3,11 @@
 #include "game/data/DataManager.h"
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/SelectLVL_Menu.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 void SelectLVL_Item::Read(sb::Fields& f) {
     f.Get("index", index);

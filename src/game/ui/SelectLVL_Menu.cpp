@@ -6,12 +6,12 @@
 #include "game/data/LangManager.h"
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/SelectLVL_Item.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 SelectLVL_Menu* SelectLVL_Menu::instance = nullptr;
 

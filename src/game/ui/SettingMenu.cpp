@@ -7,11 +7,11 @@
 #include "game/ui/PauseMenu.h"
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/Tutor.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 SettingMenu* SettingMenu::instance = nullptr;
 

@@ -2,9 +2,9 @@
 
 #include "game/data/LangManager.h"
 #include "game/ui/ScreenWiring.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
 
 Tutor* Tutor::instance = nullptr;
 

@@ -7,14 +7,14 @@
 #include "game/level/MainManager.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/NumberFormat.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 UI_Manager* UI_Manager::instance = nullptr;
 

@@ -6,10 +6,10 @@
 #include "game/ui/NumberFormat.h"
 #include "game/ui/ScreenWiring.h"
 #include "game/ui/UpgradeItem.h"
-#include "platform/Button.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 UpgradeMenu* UpgradeMenu::instance = nullptr;
 

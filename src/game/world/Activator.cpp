@@ -4,8 +4,8 @@
 
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 void Play(const std::string& clip) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Lets authored animations show and hide objects and play a few sounds at set frames.
 // Authored fields: "objectToActivate" (ids).

@@ -1,9 +1,9 @@
 #include "game/world/ArmSwitch.h"
 
-#include "platform/Animator.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/StateHasher.h"
+#include "platform/content/Fields.h"
+#include "platform/render/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
 
 void ArmSwitch::Read(sb::Fields& fields) {
     fields.GetRef("animToEnable", animToEnable);

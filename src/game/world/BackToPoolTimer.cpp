@@ -1,7 +1,7 @@
 #include "game/world/BackToPoolTimer.h"
 
 #include "game/world/PoolManager.h"
-#include "platform/Fields.h"
+#include "platform/content/Fields.h"
 
 void BackToPoolTimer::Read(sb::Fields& fields) {
     fields.Get("time", time);

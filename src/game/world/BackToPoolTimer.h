@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Gives a pooled object back a fixed time after each time it is enabled (effects, numbers).
 // Authored fields: "time".

@@ -2,8 +2,8 @@
 
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
 
 void CheckPoint::Read(sb::Fields& fields) {
     fields.GetRef("crystal", crystal);

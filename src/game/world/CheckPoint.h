@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // A point the hero revives at once it has touched it. Enabled for good by the first touch.
 // Authored fields: "crystal" (id of the object shown once reached).

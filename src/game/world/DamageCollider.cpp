@@ -1,7 +1,7 @@
 #include "game/world/DamageCollider.h"
 
 #include "game/player/PlayerController.h"
-#include "platform/Fields.h"
+#include "platform/content/Fields.h"
 
 DamageCollider::DamageCollider() {
     RegisterRoutine("PeriodDamageCor", [this] { return PeriodDamageCor(); });

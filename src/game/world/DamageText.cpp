@@ -1,7 +1,7 @@
 #include "game/world/DamageText.h"
 
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
 
 void DamageText::Read(sb::Fields& fields) {
     fields.Get("speed", speed);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 // A floating damage number: every frame it moves towards its target by at most `speed` metres
 // (a step per frame, whatever the frame time). The enemy body sets its text and target.

@@ -4,10 +4,10 @@
 #include "game/enemies/EnemyController.h"
 #include "game/world/FinishLevelZone.h"
 #include "game/world/PoolManager.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 void EnemySpawner::Read(sb::Fields& fields) {
     fields.Get("enemyToSpawn", enemyToSpawn);

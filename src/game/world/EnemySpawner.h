@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 // Brings new enemies into the level at random spawn points after random waits, until the level
 // exit opens. Consecutive spawns never use the same point, so it needs two points or more.

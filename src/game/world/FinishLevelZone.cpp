@@ -4,11 +4,11 @@
 #include "game/data/DataManager.h"
 #include "game/level/MainManager.h"
 #include "game/ui/UI_Manager.h"
-#include "platform/Animator.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/StateHasher.h"
+#include "platform/content/Fields.h"
+#include "platform/render/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
+#include "platform/services/Log.h"
 
 MethodList FinishLevelZone::OnOpenDoor;
 FinishLevelZone* FinishLevelZone::instance = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/level/MethodList.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The level exit and its kill-to-exit counter. Enemies that must die raise the counter at their
 // first frame and lower it at their death; when it reaches zero the exit opens: at once with an

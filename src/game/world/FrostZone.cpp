@@ -1,6 +1,6 @@
 #include "game/world/FrostZone.h"
 
-#include "platform/Fields.h"
+#include "platform/content/Fields.h"
 
 void FrostZone::Read(sb::Fields& fields) {
     fields.Get("frostDuration", frostDuration);

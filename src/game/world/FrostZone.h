@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // A zone tagged "frost_zone": the hero's hurt box freezes the hero for `frostDuration` seconds
 // when it touches it.

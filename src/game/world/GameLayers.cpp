@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/Physics.h"
+#include "platform/physics/Physics.h"
 
 namespace game_layers {
 

@@ -3,8 +3,8 @@
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/player/PlayerController.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
 
 HealCollider::HealCollider() {
     RegisterRoutine("PeriodHealCor", [this] { return PeriodHealCor(); });

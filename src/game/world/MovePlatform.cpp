@@ -1,6 +1,6 @@
 #include "game/world/MovePlatform.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void MovePlatform::OnTriggerEnter(const sb::Contact& contact) {
     if (contact.otherTag != "player_hurtbox") {

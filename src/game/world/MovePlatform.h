@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The trigger on top of a moving platform: the hero whose hurt box enters it rides along as a
 // child of the platform, and is let go to the scene root when the hurt box leaves.

@@ -1,9 +1,9 @@
 #include "game/world/ObjectDestroyer.h"
 
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 void ObjectDestroyer::Read(sb::Fields& fields) {
     fields.Get("lifeTime", lifeTime);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Lets an object blink out and destroys it (not pooled): after `lifeTime` − 1.2 seconds the
 // sprite of its child 0 blinks three times, and then the object is gone.

@@ -1,7 +1,7 @@
 #include "game/world/ObjectPooling.h"
 
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 void ObjectPooling::Initialize(int count, const std::string& templateName, sb::GameObject* parent) {
     objects.clear();

@@ -1,9 +1,9 @@
 #include "game/world/ParallaxLayer.h"
 
-#include "platform/Camera.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 void ParallaxLayer::Read(sb::Fields& fields) {
     if (fields.Get("follow", follow) &&

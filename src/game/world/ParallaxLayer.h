@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 // A background layer that drifts along with the camera, so far scenery slides by slower than the
 // ground and the level reads with depth. `follow` is the share of the camera's move the layer

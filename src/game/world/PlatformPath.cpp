@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Rigidbody.h"
-#include "platform/StateHasher.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
+#include "platform/scene/World.h"
 
 void PlatformPath::Read(sb::Fields& fields) {
     fields.Get("offset", offset);

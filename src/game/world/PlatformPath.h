@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 // Carries a moving platform back and forth between where it was placed and that place plus
 // `offset`, easing in and out at the ends and resting `pause` seconds there. A kinematic body on

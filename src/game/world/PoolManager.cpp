@@ -1,9 +1,9 @@
 #include "game/world/PoolManager.h"
 
 #include "game/world/ObjectPooling.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 std::vector<PoolManager::PoolPart> PoolManager::pools;
 std::vector<std::unique_ptr<ObjectPooling>> PoolManager::built;

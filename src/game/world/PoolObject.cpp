@@ -1,6 +1,6 @@
 #include "game/world/PoolObject.h"
 
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 void PoolObject::ReturnToPool() {
     gameObject()->SetActive(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // Marks a pooled copy. Giving it back to its pool is only deactivating it.
 class PoolObject : public sb::Component {

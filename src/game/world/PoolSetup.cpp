@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/ContentDir.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
+#include "platform/content/ContentDir.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
 
 void PoolSetup::Read(sb::Fields& fields) {
     const nlohmann::json* list = fields.Raw("pools");

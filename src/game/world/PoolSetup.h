@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/world/PoolManager.h"
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // The pool list of a level: builds the level's pools in PoolManager when it is created.
 // Authored fields: "pools", a list of {"name", "template", "count"}; "name" is the name the

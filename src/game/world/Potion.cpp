@@ -1,6 +1,6 @@
 #include "game/world/Potion.h"
 
-#include "platform/Fields.h"
+#include "platform/content/Fields.h"
 
 void Potion::Read(sb::Fields& fields) {
     fields.Get("duration", duration);

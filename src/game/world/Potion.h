@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // A shield or double-damage potion: the hero's hurt box reads how long its effect lasts.
 // Authored fields: "duration".

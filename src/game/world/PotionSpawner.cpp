@@ -2,10 +2,10 @@
 
 #include "game/world/FinishLevelZone.h"
 #include "game/world/ObjectDestroyer.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 void PotionSpawner::Read(sb::Fields& fields) {
     fields.Get("potionToSpawn", potionToSpawn);

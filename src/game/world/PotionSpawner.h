@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 // Puts a potion at a random spawn point after each random wait, until the level exit opens; each
 // potion blinks during its last moments and vanishes after its life time.

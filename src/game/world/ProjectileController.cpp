@@ -6,14 +6,14 @@
 #include "game/enemies/Detector.h"
 #include "game/world/GameLayers.h"
 #include "game/world/PoolManager.h"
-#include "platform/Camera.h"
-#include "platform/CircleCollider.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleEffect.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/StateHasher.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
+#include "platform/scene/World.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 // A flying shot, the enemies' and the hero's shuriken alike: taken from its pool by a shooter
 // that sets its speed, direction and damage; back in the pool when it hits ground or a wall,

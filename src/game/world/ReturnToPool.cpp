@@ -1,8 +1,8 @@
 #include "game/world/ReturnToPool.h"
 
 #include "game/world/PoolObject.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
 
 void ReturnToPool::Read(sb::Fields& fields) {
     fields.GetRef("pool", pool);

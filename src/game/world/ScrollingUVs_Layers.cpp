@@ -1,9 +1,9 @@
 #include "game/world/ScrollingUVs_Layers.h"
 
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/TiledSprite.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/render/TiledSprite.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 void ScrollingUVs_Layers::Read(sb::Fields& fields) {
     fields.Get("uvAnimationRate", uvAnimationRate);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 // Scrolls a repeating layer's picture (clouds, mist, water) after every frame's updates. The
 // offset goes to the layer's shared material, so every layer drawn with it scrolls along.

@@ -1,10 +1,10 @@
 #include "game/world/Soul.h"
 
 #include "game/world/GameLayers.h"
-#include "platform/Collider.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/content/Fields.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 void Soul::Read(sb::Fields& fields) {
     fields.Get("moveSpeed", moveSpeed);

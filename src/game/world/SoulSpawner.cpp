@@ -1,8 +1,8 @@
 #include "game/world/SoulSpawner.h"
 
 #include "game/world/PoolManager.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
 
 void SoulSpawner::Read(sb::Fields& fields) {
     fields.Get("spawnInterval", spawnInterval);

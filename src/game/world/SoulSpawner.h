@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // A soul burst: a pooled object that releases a number of souls from where it stands, one per
 // interval, then goes back to its pool.

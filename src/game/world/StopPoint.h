@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/scene/Component.h"
 
 // A marker for level authoring (where a patrol should end); it does nothing while the game
 // runs.

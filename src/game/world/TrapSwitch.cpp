@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/StateHasher.h"
+#include "platform/content/Fields.h"
+#include "platform/render/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
 
 void TrapSwitch::Read(sb::Fields& fields) {
     std::string kind;

@@ -4,11 +4,11 @@
 
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
-#include "platform/Animator.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/StateHasher.h"
+#include "platform/content/Fields.h"
+#include "platform/render/Animator.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
+#include "platform/services/Log.h"
 
 namespace {
 constexpr const char* kSoundNames[] = {"none", "bell", "key", "grob"};

@@ -1,10 +1,10 @@
 #include "game/world/ZoneArea.h"
 
-#include "platform/BoxCollider.h"
-#include "platform/Fields.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TiledSprite.h"
+#include "platform/content/Fields.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TiledSprite.h"
+#include "platform/scene/GameObject.h"
 
 void ZoneArea::Read(sb::Fields& fields) {
     for (auto [key, value] : {std::pair{"size", &size}, std::pair{"lookSize", &lookSize}}) {

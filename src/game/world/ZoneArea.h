@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 
 // The area of a zone placed as a rectangle in a level map (falls, spikes, heal and frost zones,
 // exits). The object stands at the rectangle's bottom centre; this sizes the object's box

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/AnimatorLibrary.h"
-#include "platform/Log.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/World.h"
+#include "platform/render/Animator.h"
+#include "platform/render/AnimatorLibrary.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
 
 namespace {
 

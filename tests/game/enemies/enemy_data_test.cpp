@@ -6,7 +6,7 @@
 
 #include "game/enemies/EnemyDataLibrary.h"
 #include "game/enemies/EnemyDataLoader.h"
-#include "platform/ContentDir.h"
+#include "platform/content/ContentDir.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/Camera.h"
-#include "platform/Renderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "support/ArenaTest.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The enemy health bar: shown for a while after each hit, or for the whole fight on a boss with
 // its number and a trailing bar.
 #include "game/enemies/CharacterEffect.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/ArenaTest.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/level/MainManager.h"
-#include "platform/Animator.h"
-#include "platform/Rigidbody.h"
-#include "platform/Tweens.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Tweens.h"
 #include "support/ArenaTest.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "game/enemies/EnemyBrain.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/FinishLevelZone.h"
-#include "platform/Animator.h"
-#include "platform/Text.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Text.h"
 #include "support/ArenaTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Background layers drift by their share of the camera's move.
 #include "game/world/ParallaxLayer.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "support/SceneTest.h"
 
 namespace {

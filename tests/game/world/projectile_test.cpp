@@ -3,10 +3,10 @@
 #include "game/player/CameraController.h"
 #include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
-#include "platform/Camera.h"
-#include "platform/CircleCollider.h"
-#include "platform/Rigidbody.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/ArenaTest.h"
 
 namespace {

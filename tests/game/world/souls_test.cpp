@@ -7,8 +7,8 @@
 #include "game/world/PoolManager.h"
 #include "game/world/Soul.h"
 #include "game/world/SoulSpawner.h"
-#include "platform/Collider.h"
-#include "platform/Rigidbody.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "support/ArenaTest.h"
 
 namespace {

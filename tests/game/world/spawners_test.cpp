@@ -6,7 +6,7 @@
 #include "game/world/FinishLevelZone.h"
 #include "game/world/ObjectDestroyer.h"
 #include "game/world/PotionSpawner.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/ArenaTest.h"
 
 namespace {

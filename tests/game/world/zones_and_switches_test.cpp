@@ -11,9 +11,9 @@
 #include "game/world/TrapSwitch.h"
 #include "game/world/TriggerSwitch.h"
 #include "game/world/ZoneArea.h"
-#include "platform/Animator.h"
-#include "platform/BoxCollider.h"
-#include "platform/TiledSprite.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Animator.h"
+#include "platform/render/TiledSprite.h"
 #include "support/ArenaTest.h"
 
 namespace {

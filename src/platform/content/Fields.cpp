@@ -1,0 +1,225 @@
+#include "platform/content/Fields.h"
+
+#include <algorithm>
+
+#include "platform/content/ContentReport.h"
+
+namespace sb {
+
+using nlohmann::json;
+
+Fields::Fields(const json& object, std::string file, std::string place, ContentReport& report)
+    : object_(object), file_(std::move(file)), place_(std::move(place)), report_(report) {}
+
+std::string Fields::Place(const char* key) const {
+    return place_.empty() ? key : place_ + "." + key;
+}
+
+void Fields::Error(const std::string& message) {
+    report_.Error(file_, place_, message);
+}
+void Fields::Warning(const std::string& message) {
+    report_.Warning(file_, place_, message);
+}
+
+const json* Fields::Raw(const char* key) {
+    used_.emplace_back(key);
+    if (!object_.is_object()) {
+        return nullptr;
+    }
+    auto it = object_.find(key);
+    return it == object_.end() ? nullptr : &*it;
+}
+
+namespace {
+bool Wrong(ContentReport& report, const std::string& file, const std::string& place,
+           const char* want) {
+    report.Error(file, place, std::string("expected ") + want);
+    return false;
+}
+}  // namespace
+
+bool Fields::Get(const char* key, float& out) {
+    const json* v = Raw(key);
+    if (!v) {
+        return false;
+    }
+    if (!v->is_number()) {
+        return Wrong(report_, file_, Place(key), "a number");
+    }
+    out = v->get<float>();
+    return true;
+}
+
+bool Fields::Get(const char* key, int& out) {
+    const json* v = Raw(key);
+    if (!v) {
+        return false;
+    }
+    if (!v->is_number_integer()) {
+        return Wrong(report_, file_, Place(key), "a whole number");
+    }
+    out = v->get<int>();
+    return true;
+}
+
+bool Fields::Get(const char* key, bool& out) {
+    const json* v = Raw(key);
+    if (!v) {
+        return false;
+    }
+    if (!v->is_boolean()) {
+        return Wrong(report_, file_, Place(key), "true or false");
+    }
+    out = v->get<bool>();
+    return true;
+}
+
+bool Fields::Get(const char* key, std::string& out) {
+    const json* v = Raw(key);
+    if (!v) {
+        return false;
+    }
+    if (!v->is_string()) {
+        return Wrong(report_, file_, Place(key), "a string");
+    }
+    out = v->get<std::string>();
+    return true;
+}
+
+bool Fields::Get(const char* key, Vec2& out) {
+    const json* v = Raw(key);
+    if (!v) {
+        return false;
+    }
+    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
+        return Wrong(report_, file_, Place(key), "[x, y]");
+    }
+    out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+    return true;
+}
+
+bool Fields::Get(const char* key, Color& out) {
+    const json* v = Raw(key);
+    if (!v) {
+        return false;
+    }
+    bool ok = v->is_array() && (v->size() == 3 || v->size() == 4);
+    for (size_t i = 0; ok && i < v->size(); ++i) {
+        ok = (*v)[i].is_number();
+    }
+    if (!ok) {
+        return Wrong(report_, file_, Place(key), "[r, g, b] or [r, g, b, a]");
+    }
+    out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
+           v->size() == 4 ? (*v)[3].get<float>() : 1.0f};
+    return true;
+}
+
+bool Fields::Get(const char* key, std::vector<float>& out) {
+    const json* v = Raw(key);
+    if (!v) {
+        return false;
+    }
+    if (!v->is_array() ||
+        !std::all_of(v->begin(), v->end(), [](const json& e) { return e.is_number(); })) {
+        return Wrong(report_, file_, Place(key), "a list of numbers");
+    }
+    out.clear();
+    for (const json& e : *v) {
+        out.push_back(e.get<float>());
+    }
+    return true;
+}
+
+bool Fields::Get(const char* key, std::vector<int>& out) {
+    const json* v = Raw(key);
+    if (!v) {
+        return false;
+    }
+    if (!v->is_array() ||
+        !std::all_of(v->begin(), v->end(), [](const json& e) { return e.is_number_integer(); })) {
+        return Wrong(report_, file_, Place(key), "a list of whole numbers");
+    }
+    out.clear();
+    for (const json& e : *v) {
+        out.push_back(e.get<int>());
+    }
+    return true;
+}
+
+bool Fields::Get(const char* key, std::vector<std::string>& out) {
+    const json* v = Raw(key);
+    if (!v) {
+        return false;
+    }
+    if (!v->is_array() ||
+        !std::all_of(v->begin(), v->end(), [](const json& e) { return e.is_string(); })) {
+        return Wrong(report_, file_, Place(key), "a list of strings");
+    }
+    out.clear();
+    for (const json& e : *v) {
+        out.push_back(e.get<std::string>());
+    }
+    return true;
+}
+
+bool Fields::DeferRef(const char* key, std::function<void(GameObject*)> assign) {
+    const json* v = Raw(key);
+    if (!v || v->is_null()) {
+        return false;
+    }
+    if (!v->is_string()) {
+        return Wrong(report_, file_, Place(key), "an object id");
+    }
+    refs_.push_back(PendingRef{key, v->get<std::string>(), std::move(assign)});
+    return true;
+}
+
+bool Fields::GetRef(const char* key, GameObject*& out) {
+    return DeferRef(key, [&out](GameObject* o) { out = o; });
+}
+
+bool Fields::GetRefs(const char* key, std::vector<GameObject*>& out) {
+    const json* v = Raw(key);
+    if (!v) {
+        return false;
+    }
+    if (!v->is_array() ||
+        !std::all_of(v->begin(), v->end(), [](const json& e) { return e.is_string(); })) {
+        return Wrong(report_, file_, Place(key), "a list of object ids");
+    }
+    out.assign(v->size(), nullptr);
+    for (size_t i = 0; i < v->size(); ++i) {
+        refs_.push_back(PendingRef{std::string(key) + "[" + std::to_string(i) + "]",
+                                   (*v)[i].get<std::string>(),
+                                   [&out, i](GameObject* o) { out[i] = o; }});
+    }
+    return true;
+}
+
+void Fields::Finish() {
+    if (!object_.is_object()) {
+        return;
+    }
+    for (auto it = object_.begin(); it != object_.end(); ++it) {
+        const std::string& k = it.key();
+        if (k == "type" || std::find(used_.begin(), used_.end(), k) != used_.end()) {
+            continue;
+        }
+        report_.Warning(file_, Place(k.c_str()), "unknown key");
+    }
+}
+
+void Fields::ResolveRefs(const Resolver& resolve) {
+    for (PendingRef& r : refs_) {
+        GameObject* o = resolve(r.id);
+        if (!o) {
+            report_.Error(file_, Place(r.key.c_str()), "no object with id \"" + r.id + "\"");
+        }
+        r.assign(o);
+    }
+    refs_.clear();
+}
+
+}  // namespace sb

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Math.h"
+
+namespace sb {
+
+class ContentReport;
+
+// Reads the authored fields of one component from its JSON object. Each getter leaves `out`
+// untouched when the key is absent, reports a wrong type with the file and place, and returns
+// whether it read a value. Keys no getter asked for are warned about when reading ends.
+// References name another object of the same scene or template by its "id"; they are
+// resolved after the whole scene or template copy exists, so a copy's references point into
+// the copy.
+class Fields {
+public:
+    using Resolver = std::function<GameObject*(const std::string& id)>;
+
+    Fields(const nlohmann::json& object, std::string file, std::string place,
+           ContentReport& report);
+
+    bool Get(const char* key, float& out);
+    bool Get(const char* key, int& out);
+    bool Get(const char* key, bool& out);
+    bool Get(const char* key, std::string& out);
+    bool Get(const char* key, Vec2& out);   // [x, y]
+    bool Get(const char* key, Color& out);  // [r, g, b, a] or [r, g, b], 0..1
+    bool Get(const char* key, std::vector<float>& out);
+    bool Get(const char* key, std::vector<int>& out);
+    bool Get(const char* key, std::vector<std::string>& out);
+
+    // An object reference ("id" of an object in this scene or template copy).
+    bool GetRef(const char* key, GameObject*& out);
+    // A list of object references.
+    bool GetRefs(const char* key, std::vector<GameObject*>& out);
+    // A component of the referenced object.
+    template <class T>
+    bool GetRef(const char* key, T*& out) {
+        return DeferRef(key, [&out](GameObject* o) { out = o ? o->GetComponent<T>() : nullptr; });
+    }
+
+    // The raw value, for fields with a shape of their own; nullptr when absent.
+    const nlohmann::json* Raw(const char* key);
+    void Error(const std::string& message);
+    void Warning(const std::string& message);
+    const std::string& File() const { return file_; }
+    std::string Place(const char* key) const;
+
+    // Called by the loader: the deferred references and the unknown-key check.
+    bool DeferRef(const char* key, std::function<void(GameObject*)> assign);
+    void Finish();
+    void ResolveRefs(const Resolver& resolve);
+
+private:
+    struct PendingRef {
+        std::string key;
+        std::string id;
+        std::function<void(GameObject*)> assign;
+    };
+
+    const nlohmann::json& object_;
+    std::string file_;
+    std::string place_;
+    ContentReport& report_;
+    std::vector<std::string> used_;
+    std::vector<PendingRef> refs_;
+};
+
+}  // namespace sb

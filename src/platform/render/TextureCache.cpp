@@ -1,0 +1,56 @@
+#include "platform/render/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include "platform/services/Log.h"
+
+namespace sb {
+
+void TextureCache::SetRenderer(SDL_Renderer* renderer) {
+    Clear();
+    renderer_ = renderer;
+}
+
+const Picture& TextureCache::Get(const std::string& imagePath) {
+    auto it = pictures_.find(imagePath);
+    if (it != pictures_.end()) {
+        return it->second;
+    }
+    Picture picture;
+    if (renderer_) {
+        picture.texture = IMG_LoadTexture(renderer_, imagePath.c_str());
+        if (picture.texture) {
+            SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+            SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
+        } else {
+            Log::Once("picture:" + imagePath,
+                      "art: cannot load " + imagePath + ": " + IMG_GetError());
+        }
+    }
+    return pictures_.emplace(imagePath, picture).first->second;
+}
+
+void TextureCache::FrameUv(const SpriteSheet& sheet, int frame, const Picture& picture, Vec2& uv0,
+                           Vec2& uv1) {
+    float w = static_cast<float>(picture.width);
+    float h = static_cast<float>(picture.height);
+    int column = frame % sheet.columns;
+    int row = frame / sheet.columns;
+    float inset = sheet.frames > 1 ? 0.5f : 0.0f;
+    float x = static_cast<float>(column * sheet.frameWidth);
+    float y = static_cast<float>(row * sheet.frameHeight);
+    uv0 = {(x + inset) / w, (y + inset) / h};
+    uv1 = {(x + static_cast<float>(sheet.frameWidth) - inset) / w,
+           (y + static_cast<float>(sheet.frameHeight) - inset) / h};
+}
+
+void TextureCache::Clear() {
+    for (auto& [path, picture] : pictures_) {
+        if (picture.texture) {
+            SDL_DestroyTexture(picture.texture);
+        }
+    }
+    pictures_.clear();
+}
+
+}  // namespace sb

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/Canvas.h"
+#include "platform/render/SpriteSheet.h"
+
+namespace sb {
+
+// The pictures of the sprite sheets on the render target, loaded on first draw and kept until
+// the target closes, by image path. A picture that cannot be loaded is reported once and
+// remembered as missing, so it is not tried again every frame.
+class TextureCache {
+public:
+    TextureCache() = default;
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache() { Clear(); }
+
+    void SetRenderer(SDL_Renderer* renderer);
+    const Picture& Get(const std::string& imagePath);
+    void Clear();
+    int Loaded() const { return static_cast<int>(pictures_.size()); }
+
+    // Where a sheet's frame lies in its picture, in uv (0..1). Frames of a multi-frame sheet are
+    // pulled in by half a pixel so smooth scaling never picks up the neighbouring frame.
+    static void FrameUv(const SpriteSheet& sheet, int frame, const Picture& picture, Vec2& uv0,
+                        Vec2& uv1);
+
+private:
+    SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<std::string, Picture> pictures_;
+};
+
+}  // namespace sb

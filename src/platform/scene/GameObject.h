@@ -1,0 +1,133 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+
+namespace sb {
+
+class World;
+
+// A scene object: name, tag, layer, an active flag, a parent and ordered children, a transform
+// relative to the parent, and its components. The world owns root objects; each object owns
+// its children and its components.
+class GameObject {
+public:
+    GameObject(World& world, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    World& world() const { return *world_; }
+    uint64_t id() const { return id_; }
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    // Transform relative to the parent; rotation in degrees about z.
+    Vec2 localPosition;
+    float localRotation = 0.0f;
+    Vec2 localScale{1.0f, 1.0f};
+
+    Vec2 Position() const;
+    void SetPosition(Vec2 world);
+    float Rotation() const;
+    Vec2 LossyScale() const;
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+    // +1 facing right, -1 facing left, from the sign of the world x scale.
+    int Facing() const { return LossyScale().x < 0.0f ? -1 : 1; }
+
+    GameObject* Parent() const { return parent_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    GameObject* Child(int index) const;
+    GameObject* FindChild(std::string_view childName) const;  // direct children only
+    GameObject* FindDescendant(std::string_view childName) const;
+    // Moves this object under a new parent (nullptr: a root); keeps the world position.
+    void SetParent(GameObject* newParent);
+    GameObject* Root();
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool IsDestroyed() const { return destroyed_; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (T* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (T* t = GetComponent<T>()) {
+            return t;
+        }
+        for (const auto& child : children_) {
+            if (T* t = child->GetComponentInChildren<T>()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_) {
+            if (T* t = o->GetComponent<T>()) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (T* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
+        }
+        return out;
+    }
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->DeclareFrameHooks(FrameHooksOf<T>());
+        return static_cast<T*>(AddComponent(std::move(component)));
+    }
+    // Adds a component; if the object is already live and active it is woken at once.
+    Component* AddComponent(std::unique_ptr<Component> component);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Calls a registered name on every component that has it; false when none has.
+    bool CallByName(std::string_view callName);
+
+    // For the world: builds and tears down the hierarchy.
+    GameObject* AdoptChild(std::unique_ptr<GameObject> child);
+    std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
+    bool live = false;  // woken into the running world
+
+private:
+    friend class World;
+    void RefreshActiveInHierarchy(bool parentActive);
+
+    World* world_;
+    uint64_t id_ = 0;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+};
+
+}  // namespace sb
