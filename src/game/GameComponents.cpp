@@ -17,6 +17,7 @@
 #include "game/ui/MainMenu.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/ReviveMenu.h"
+#include "game/ui/SaveAlert.h"
 #include "game/ui/SelectLVL_Item.h"
 #include "game/ui/SelectLVL_Menu.h"
 #include "game/ui/SettingMenu.h"
@@ -75,6 +76,7 @@ void RegisterGameComponents(sb::ComponentRegistry& r) {
     r.Add<PauseMenu>();
     r.Add<SettingMenu>();
     r.Add<ReviveMenu>();
+    r.Add<SaveAlert>();
     r.Add<Tutor>();
     r.Add<UpgradeMenu>();
     r.Add<UpgradeItem>();

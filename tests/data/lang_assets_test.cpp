@@ -65,6 +65,8 @@ std::vector<std::string> SingleKeys() {
             "revive_text",
             "revive_yes",
             "revive_no",
+            "save_failed",
+            "save_retry",
             "upgrade_video",
             "fullgame_text",
             "fullgame_button",
@@ -282,7 +284,7 @@ TEST_F(LangAssets, TextsFitWhereTheyAreShown) {
         {"button",
          {"start", "to_menu", "continue", "select_lvl", "upgrade", "setting", "quit", "next",
           "restart", "skip", "up", "max", "rate_button", "revive_yes", "revive_no", "upgrade_video",
-          "fullgame_button"},
+          "fullgame_button", "save_retry"},
          14},
         {"settings label", {"sound", "music", "lang"}, 14},
         {"speaker name", {"name_gg", "name_girl", "name_demon", "name_enemy"}, 14},
@@ -291,7 +293,7 @@ TEST_F(LangAssets, TextsFitWhereTheyAreShown) {
           "up_critDamage"},
          18},
         {"result label", {"lvl_complete", "soul_get", "kill_get"}, 20},
-        {"popup text", {"rate_dialog", "revive_text", "fullgame_text"}, 140},
+        {"popup text", {"rate_dialog", "revive_text", "fullgame_text", "save_failed"}, 140},
         {"text panel line", spoken, 140},
     };
     for (const char* lang : {"en", "ru"}) {

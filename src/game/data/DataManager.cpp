@@ -1,9 +1,11 @@
 #include "game/data/DataManager.h"
 
+#include <utility>
 #include <vector>
 
 #include "game/data/DataSaver.h"
 #include "game/data/SettingsLoader.h"
+#include "game/ui/SaveAlert.h"
 #include "platform/content/ContentDir.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -14,6 +16,9 @@ DataManager* DataManager::instance = nullptr;
 Settings DataManager::setting;
 Data DataManager::data;
 DataSaver* DataManager::dataSaver = nullptr;
+std::string DataManager::saveFault;
+uint64_t DataManager::outcomesSeen = 0;
+std::function<void()> DataManager::stopped;
 
 void DataManager::Read(sb::Fields& fields) {
     fields.Get("settings", settingsPath);
@@ -35,23 +40,40 @@ void DataManager::Awake() {
     Init();
 }
 
+void DataManager::Update() {
+    if (instance == this && dataSaver && dataSaver->WritesFinished() != outcomesSeen) {
+        TakeOutcome();
+    }
+}
+
 void DataManager::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
         dataSaver = nullptr;
+        stopped = nullptr;  // it belonged to the scene that goes
     }
 }
 
 void DataManager::Init() {
     setting = settingLocal;
     data = Data{};
+    saveFault.clear();
+    stopped = nullptr;
     dataSaver = gameObject()->GetComponent<DataSaver>();
     if (!dataSaver) {
         sb::Log::Write("DataManager on " + gameObject()->name + " has no DataSaver beside it");
     }
     // An unreadable file leaves the empty record in place for this run, without first-start
     // values; the file itself has been set aside, so the player's bytes are not lost.
-    if (!LoadData() || data.isFirstStartComplete) {
+    const bool readable = LoadData();
+    if (dataSaver) {
+        outcomesSeen = dataSaver->WritesFinished();
+        if (dataSaver->Blocked()) {
+            saveFault = dataSaver->Fault();
+            SaveAlert::Show(world(), saveFault);
+        }
+    }
+    if (!readable || data.isFirstStartComplete) {
         return;
     }
     data.isFirstStartComplete = true;
@@ -63,7 +85,66 @@ void DataManager::Init() {
 }
 
 bool DataManager::SaveData() {
-    return dataSaver && dataSaver->Save(data);
+    if (!dataSaver) {
+        return false;
+    }
+    const bool queued = dataSaver->Save(data);
+    return queued && saveFault.empty();
+}
+
+bool DataManager::SaveDataNow(std::function<void()> again) {
+    if (!dataSaver) {
+        return false;
+    }
+    const bool saved = dataSaver->SaveAndWait(data);
+    TakeOutcome();
+    if (!saved) {
+        stopped = std::move(again);
+    }
+    return saved;
+}
+
+bool DataManager::RetrySave() {
+    if (!dataSaver) {
+        return false;
+    }
+    if (dataSaver->Blocked()) {
+        // Whatever stood in the way may be gone or readable now; a record read from the file
+        // is the player's progress and comes before the one this run started empty.
+        bool unreadable = false;
+        if (std::optional<Data> read = dataSaver->Load(&unreadable)) {
+            data = *read;
+        }
+    }
+    const bool saved = dataSaver->SaveAndWait(data);
+    TakeOutcome();
+    if (saved && stopped) {
+        std::function<void()> again = std::move(stopped);
+        stopped = nullptr;
+        again();
+    }
+    return saved;
+}
+
+void DataManager::TakeOutcome() {
+    if (!dataSaver) {
+        return;
+    }
+    outcomesSeen = dataSaver->WritesFinished();
+    const std::string fault = dataSaver->Fault();
+    if (fault == saveFault) {
+        return;
+    }
+    saveFault = fault;
+    if (!instance) {
+        return;
+    }
+    if (fault.empty()) {
+        SaveAlert::Hide();
+        return;
+    }
+    sb::Log::Write(fault);
+    SaveAlert::Show(instance->world(), fault);
 }
 
 bool DataManager::LoadData() {

@@ -225,6 +225,7 @@ void Physics::SyncIn(float dt) {
             rb->moving_ = false;
             continue;
         }
+        rb->stepFrom_ = pose.position;
         if (rb->moving_) {
             const b2Vec2& v = body->GetLinearVelocity();
             rb->velocityBeforeMove_ = {v.x, v.y};
@@ -269,6 +270,10 @@ void Physics::SyncIn(float dt) {
 }
 
 void Physics::SyncOut() {
+    for (Rigidbody* rb : moved_) {
+        rb->movedInStep_ = false;
+    }
+    moved_.clear();
     for (Rigidbody* rb : bodies_) {
         if (rb->type_ == BodyType::Static) {
             continue;
@@ -297,6 +302,8 @@ void Physics::SyncOut() {
             // A child's position goes through its parent's transform: remember what it reads
             // back, so the next step does not take the rounding for a move.
             rb->syncedPosition_ = o->Parent() ? o->Position() : Vec2{p.x, p.y};
+            moved_.push_back(rb);
+            rb->movedInStep_ = true;
         }
         if (!rb->freezeRotation_) {
             float degrees = body->GetAngle() * kDegPerRad;
@@ -307,6 +314,40 @@ void Physics::SyncOut() {
             }
         }
     }
+}
+
+void Physics::PlaceForDrawing(float alpha) {
+    placed_.clear();
+    for (Rigidbody* rb : moved_) {
+        GameObject* o = rb->gameObject();
+        if (o->IsDestroyed() || !rb->IsActiveAndEnabled() || o->Position() != rb->syncedPosition_) {
+            continue;
+        }
+        const Vec2 from = rb->stepFrom_;
+        const Vec2 to = rb->syncedPosition_;
+        rb->drawnAt_ = {from.x + (to.x - from.x) * alpha, from.y + (to.y - from.y) * alpha};
+        o->SetPosition(rb->drawnAt_);
+        rb->drawnAt_ = o->Position();  // as it reads back through a parent
+        placed_.push_back(rb);
+    }
+}
+
+void Physics::ForgetMoved(Rigidbody* rb) {
+    if (rb->movedInStep_) {
+        std::erase(moved_, rb);
+        std::erase(placed_, rb);
+        rb->movedInStep_ = false;
+    }
+}
+
+void Physics::PlaceForRules() {
+    for (Rigidbody* rb : placed_) {
+        GameObject* o = rb->gameObject();
+        if (o->Position() == rb->drawnAt_) {  // else code has moved it since: that stands
+            o->SetPosition(rb->syncedPosition_);
+        }
+    }
+    placed_.clear();
 }
 
 // ---- Colliders ----
@@ -602,6 +643,7 @@ void Physics::DisableBody(Rigidbody* rb) {
         }
     }
     rb->body_->SetEnabled(false);
+    ForgetMoved(rb);
     if (rb->index_ >= 0) {
         size_t i = static_cast<size_t>(rb->index_);
         bodies_[i] = bodies_.back();
@@ -620,6 +662,7 @@ void Physics::ReleaseBody(Rigidbody* rb) {
     for (Collider* c : riders) {
         DetachCollider(c);
     }
+    ForgetMoved(rb);
     if (rb->index_ >= 0) {
         size_t i = static_cast<size_t>(rb->index_);
         bodies_[i] = bodies_.back();

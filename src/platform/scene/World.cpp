@@ -57,6 +57,7 @@ World::~World() {
     routines.StopEverything();
     delayed.Clear();
     ads_.reset();
+    system_->Writer().Flush();  // a world that ends (the game quitting) loses no save
     system_.reset();
     renderer_.reset();
     audio_.reset();
@@ -386,6 +387,8 @@ void World::PerformSceneLoad() {
 }
 
 bool World::BuildScene(int index) {
+    // The next scene reads the save file afresh: every save asked for so far must be in it.
+    system_->Writer().Flush();
     // Everything but the kept objects goes; the kept ones stay exactly as they are.
     std::vector<GameObject*> leaving;
     for (const auto& root : roots_) {
@@ -509,8 +512,12 @@ void World::Frame(float dt) {
     delayed.RunDue(clock.Time());
     animations_->Advance(clock.DeltaTime());
     renderer_->tweens().Advance(clock.DeltaTime());
+    // Bodies are drawn (and the camera follows them) between the last two physics steps, as far
+    // as the time left over; the rules after drawing see the physics pose again.
+    physics_->PlaceForDrawing(std::clamp(physicsTime_ / kFixedStep, 0.0f, 1.0f));
     RunHook(kHookLateUpdate);
     renderer_->Draw();
+    physics_->PlaceForRules();
     routines.RunEndOfFrameWaits(clock.Time(), clock.FrameCount());
     DestroyMarked();
     PerformSceneLoad();

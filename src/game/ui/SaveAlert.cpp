@@ -1,0 +1,81 @@
+#include "game/ui/SaveAlert.h"
+
+#include "game/data/DataManager.h"
+#include "game/data/LangManager.h"
+#include "game/ui/ScreenWiring.h"
+#include "platform/content/Fields.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "platform/services/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+SaveAlert* SaveAlert::instance = nullptr;
+
+void SaveAlert::Read(sb::Fields& f) {
+    f.GetRef("titleText", titleText);
+    f.GetRef("reasonText", reasonText);
+    f.GetRef("retryText", retryText);
+    f.GetRef("closeText", closeText);
+    f.GetRef("retryButton", retryButton);
+    f.GetRef("closeButton", closeButton);
+}
+
+void SaveAlert::Awake() {
+    instance = this;
+    WireClick(retryButton, [this] { Retry(); });
+    WireClick(closeButton, [this] { Close(); });
+}
+
+void SaveAlert::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void SaveAlert::Show(sb::World& world, const std::string& reason) {
+    if (!instance) {
+        sb::GameObject* made = world.Instantiate("save_alert", {0.0f, 0.0f});
+        if (!made || !instance) {
+            sb::Log::Once("save_alert.missing", "no save alert to show: " + reason);
+            return;
+        }
+    }
+    instance->Open(reason);
+}
+
+void SaveAlert::Hide() {
+    if (!instance || !instance->gameObject()->ActiveSelf()) {
+        return;
+    }
+    SaveAlert& alert = *instance;
+    if (alert.froze_) {
+        alert.world().clock.timeScale = alert.timeScaleBefore_;
+        alert.froze_ = false;
+    }
+    alert.gameObject()->SetActive(false);
+}
+
+void SaveAlert::Open(const std::string& reason) {
+    SetLabel(titleText, LangManager::save_failed);
+    SetLabel(reasonText, reason);
+    SetLabel(retryText, LangManager::save_retry);
+    SetLabel(closeText, LangManager::contin);
+    if (!froze_) {
+        timeScaleBefore_ = world().clock.timeScale;
+        world().clock.timeScale = 0.0f;
+        froze_ = true;
+    }
+    gameObject()->SetActive(true);
+}
+
+void SaveAlert::Retry() {
+    // A save that goes through closes the alert (and finishes what the failure stopped).
+    if (!DataManager::RetrySave()) {
+        SetLabel(reasonText, DataManager::SaveFault());
+    }
+}
+
+void SaveAlert::Close() {
+    Hide();
+}
