@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchDir.h"
 #include "MedianTimer.h"
 #include "app/AppComponents.h"
 #include "game/player/PlayerDetector.h"
@@ -62,7 +63,7 @@ struct Stress {
         Log::SetQuiet(true);
         RegisterAllComponents(registry);
         library = std::make_unique<ContentLibrary>(ContentDir(), registry);
-        dataDir = std::filesystem::temp_directory_path() / "sb_bench_enemies";
+        dataDir = BenchDir("sb_bench_enemies");
         std::filesystem::create_directories(dataDir);
         world = std::make_unique<World>();
         SetCurrentWorld(world.get());

@@ -226,6 +226,9 @@ void Physics::SyncIn(float dt) {
             continue;
         }
         rb->stepFrom_ = pose.position;
+        if (!rb->moving_ && !body->IsAwake()) {
+            continue;  // asleep and not steered: no velocity to hold or to set
+        }
         if (rb->moving_) {
             const b2Vec2& v = body->GetLinearVelocity();
             rb->velocityBeforeMove_ = {v.x, v.y};
