@@ -5,6 +5,7 @@
 #include "game/level/MainManager.h"
 #include "platform/content/Fields.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -173,6 +174,8 @@ void StoryManager::FinishPart() {
     if (StoryPopup) {
         StoryPopup->SetActive(false);
     }
+    // The full-screen pages are large and not shown again in this scene.
+    world().renderer().ReleaseUnusedTexturesAfterNextFrame();
     const std::string& scene = world().SceneName();
     if (scene == "LVL 1-1" || scene == "BOSS 6") {
         if (MainManager::instance) {

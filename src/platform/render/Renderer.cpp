@@ -213,6 +213,11 @@ void Renderer::Draw() {
     }
     Render();
     texts_->EndFrame();
+    textures_->EndFrame();
+}
+
+void Renderer::ReleaseUnusedTexturesAfterNextFrame() {
+    textures_->ReleaseUnusedAfterNextFrame();
 }
 
 void Renderer::Collect(const GameObject* o) {

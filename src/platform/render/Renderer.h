@@ -56,6 +56,9 @@ public:
     bool HasWindow() const { return window_ != nullptr; }
 
     void Draw();
+    // The pictures that the next drawn frame does not use are let go after it (a scene loaded,
+    // a story closed); drawn again later, they load again.
+    void ReleaseUnusedTexturesAfterNextFrame();
     // Headless runs that only want the last picture: frames are not drawn, and SaveScreenshot
     // draws the state it is called in (software drawing is the slow part of such a run).
     void SetDrawOnlyForScreenshots(bool only) { drawOnlyForScreenshots_ = only; }

@@ -418,6 +418,8 @@ bool World::BuildScene(int index) {
             Wake(o);
         }
     }
+    // The art of the scene left goes once the first frame of this one is drawn.
+    renderer_->ReleaseUnusedTexturesAfterNextFrame();
     return ok;
 }
 
