@@ -136,6 +136,10 @@ void StoryManager::Next() {
     }
     const StoryPage& page = (*pages)[static_cast<size_t>(count)];
     if (background) {
+        if (background->sprite != page.background) {
+            // The page before is not shown again: only one full-screen picture at a time.
+            world().renderer().ReleaseUnusedTexturesAfterNextFrame();
+        }
         background->sprite = page.background;
     }
     const bool pictureOnly = storyPart == "part3" && page.textIndex == 100;

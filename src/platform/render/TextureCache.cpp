@@ -23,6 +23,8 @@ const Picture& TextureCache::Get(const std::string& imagePath) {
         if (picture.texture) {
             SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
             SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
+            Log::Trace("texture " + imagePath + " " + std::to_string(picture.width) + "x" +
+                       std::to_string(picture.height));
         } else {
             Log::Once("picture:" + imagePath,
                       "art: cannot load " + imagePath + ": " + IMG_GetError());
@@ -68,6 +70,7 @@ void TextureCache::EndFrame() {
         if (it->second.used < epoch_) {
             if (it->second.picture.texture) {
                 SDL_DestroyTexture(it->second.picture.texture);
+                Log::Trace("texture released " + it->first);
             }
             it = pictures_.erase(it);
         } else {
