@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Tweens.h"
@@ -85,7 +86,7 @@ public:
     RenderStats Stats() const;
 
 private:
-    enum class Kind { kSprite, kTiles, kTileLayer, kParticles, kImage, kText, kButton };
+    enum class Kind { kSprite, kTiles, kTileLayer, kParticles, kImage, kText, kButton, kNone };
     struct Item {
         int order = 0;
         int sequence = 0;
@@ -97,6 +98,9 @@ private:
     void RefreshLayout();
     void Render();
     void Collect(const GameObject* object);
+    // What a component draws as, found once per component class (by its type name) rather than
+    // by a chain of casts for every component in every frame.
+    Kind KindOf(const Component* c);
     void DrawItem(const Item& item);
 
     World& world_;
@@ -115,6 +119,7 @@ private:
     std::unique_ptr<WidgetPainter> widgetPainter_;
     std::string regularFont_;
     std::string boldFont_;
+    std::unordered_map<const char*, Kind> kinds_;
     std::vector<Item> worldItems_;
     std::vector<Item> worldWidgets_;
     std::vector<Item> screenWidgets_;
