@@ -14,6 +14,7 @@
 
 #include "game/data/SaveCodec.h"
 #include "game/data/SaveFile.h"
+#include "platform/services/BackgroundWriter.h"
 
 namespace {
 
@@ -213,13 +214,23 @@ TEST_F(SaveFileTest, AKillDuringSavingNeverLeavesABrokenFile) {
     ASSERT_TRUE(file.Save(record(0)).ok);
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> pause(0, 4000);
+    int writerRoundsThatWrote = 0;
     for (int round = 0; round < 200; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (round % 2 == 0) {
+                for (int i = round * 10000;; ++i) {
+                    file.Save(record(i));
+                }
+            }
+            // As the game saves: handed to the writer thread, which is killed mid-write.
+            sb::BackgroundWriter writer;
             for (int i = round * 10000;; ++i) {
-                file.Save(record(i));
+                writer.Submit(file.path().string(), [&file, bytes = EncodeSave(record(i))] {
+                    return file.Write(bytes).message;
+                });
             }
         }
         ::usleep(useconds_t(pause(random)));
@@ -233,7 +244,11 @@ TEST_F(SaveFileTest, AKillDuringSavingNeverLeavesABrokenFile) {
             << "round " << round << ": " << loaded.message;
         const int i = int(loaded.data.souls);
         EXPECT_EQ(loaded.data, record(i)) << "round " << round;
+        if (round % 2 == 1 && i >= round * 10000) {
+            ++writerRoundsThatWrote;
+        }
     }
+    EXPECT_GT(writerRoundsThatWrote, 0) << "the writer thread never got a save through";
 }
 
 }  // namespace
