@@ -229,7 +229,7 @@ TEST_F(SaveFileTest, AKillDuringSavingNeverLeavesABrokenFile) {
             sb::BackgroundWriter writer;
             for (int i = round * 10000;; ++i) {
                 writer.Submit(file.path().string(), [&file, bytes = EncodeSave(record(i))] {
-                    return file.Write(bytes).message;
+                    return sb::BackgroundWriter::Failure{file.Write(bytes).message};
                 });
             }
         }

@@ -67,6 +67,9 @@ std::vector<std::string> SingleKeys() {
             "revive_no",
             "save_failed",
             "save_retry",
+            "save_no_space",
+            "save_read_only",
+            "save_unreadable",
             "upgrade_video",
             "fullgame_text",
             "fullgame_button",
@@ -293,7 +296,10 @@ TEST_F(LangAssets, TextsFitWhereTheyAreShown) {
           "up_critDamage"},
          18},
         {"result label", {"lvl_complete", "soul_get", "kill_get"}, 20},
-        {"popup text", {"rate_dialog", "revive_text", "fullgame_text", "save_failed"}, 140},
+        {"popup text",
+         {"rate_dialog", "revive_text", "fullgame_text", "save_failed", "save_no_space",
+          "save_read_only", "save_unreadable"},
+         140},
         {"text panel line", spoken, 140},
     };
     for (const char* lang : {"en", "ru"}) {

@@ -95,6 +95,7 @@ TEST(SaveFaults, APipeInThePlaceOfTheSaveNeitherHangsTheStartNorIsWrittenOver) {
     EXPECT_TRUE(sb::Log::Contains(s.SaveFile() + ": it is a pipe (FIFO)"));
     EXPECT_TRUE(AlertOpen());
     EXPECT_NE(AlertReason().find(s.SaveFile()), std::string::npos) << AlertReason();
+    EXPECT_NE(AlertReason().find("nothing is saved over it"), std::string::npos) << AlertReason();
 
     DataManager::data.souls = 5;
     EXPECT_FALSE(DataManager::SaveData());
@@ -143,21 +144,25 @@ TEST(SaveFaults, AFailedSaveStopsTheFinishTellsThePlayerAndTheRetryFinishesIt) {
     EXPECT_EQ(s.world().SceneName(), "Menu_finishLVL");
 }
 
-// A soul banked while the storage fails: the writer thread's failure reaches the player in the
-// next frame, and the save that goes through later closes the alert.
+// A soul banked on full storage (the temporary file leads to /dev/full, which refuses every
+// byte, root or not): the writer thread's failure reaches the player in the next frame, in the
+// player's words, and the save that goes through later closes the alert.
 TEST(SaveFaults, AWriteThatFailsOnTheWriterThreadComesBackToThePlayer) {
     ScreenScene s("en");
     Write(s.SaveFile(), EncodeSave(Progress()));
     s.Open("LVL 1-2");
-    fs::create_directory(s.DataDir() + "/data.bin.tmp");
+    fs::create_symlink("/dev/full", s.DataDir() + "/data.bin.tmp");
     DataManager::data.souls += 1;
     DataManager::SaveData();
     s.world().system().Writer().Flush();
     s.Run(1);
     EXPECT_TRUE(AlertOpen());
+    EXPECT_NE(AlertReason().find("The device storage is full"), std::string::npos) << AlertReason();
+    EXPECT_NE(AlertReason().find("No space left on device"), std::string::npos) << AlertReason();
     EXPECT_FALSE(DataManager::SaveData());
+    EXPECT_FLOAT_EQ(Decoded(s.SaveFile()).souls, 300.0f);
 
-    fs::remove(s.DataDir() + "/data.bin.tmp");
+    // The failed write took its temporary file away with it: the storage takes the next one.
     ASSERT_TRUE(s.Touch("SaveRetry"));
     EXPECT_FALSE(AlertOpen());
     EXPECT_FLOAT_EQ(Decoded(s.SaveFile()).souls, 301.0f);

@@ -147,6 +147,10 @@ void DataManager::TakeOutcome() {
     SaveAlert::Show(instance->world(), fault);
 }
 
+SaveTrouble DataManager::Trouble() {
+    return dataSaver ? dataSaver->Trouble() : SaveTrouble::none;
+}
+
 bool DataManager::LoadData() {
     if (!dataSaver) {
         return true;

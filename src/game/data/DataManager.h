@@ -5,10 +5,9 @@
 #include <string>
 
 #include "game/data/Data.h"
+#include "game/data/DataSaver.h"
 #include "game/data/Settings.h"
 #include "platform/scene/Component.h"
-
-class DataSaver;
 
 // Gives the whole game its two shared records: the live save record `data` and the tuning
 // asset `setting`. Created in every scene that reads the record; each creation re-reads the
@@ -37,6 +36,8 @@ public:
     static bool RetrySave();
     // Why saves do not reach the disk, or "" while they do.
     static const std::string& SaveFault() { return saveFault; }
+    // The kind of that trouble, as the save alert tells the player.
+    static SaveTrouble Trouble();
     // Replaces the live record with the file's record when there is a readable file; false
     // when a file exists but could not be read.
     static bool LoadData();

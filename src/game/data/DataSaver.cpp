@@ -1,5 +1,7 @@
 #include "game/data/DataSaver.h"
 
+#include <cerrno>
+
 #include "game/data/SaveCodec.h"
 #include "game/data/SaveFile.h"
 #include "platform/scene/World.h"
@@ -18,9 +20,10 @@ bool DataSaver::Save(const Data& record) {
         sb::Log::Once("save.blocked." + file.path().string(), "not saving: " + blocked_);
         return false;
     }
-    world().system().Writer().Submit(
-        file.path().string(),
-        [file, bytes = EncodeSave(record)]() -> std::string { return file.Write(bytes).message; });
+    world().system().Writer().Submit(file.path().string(), [file, bytes = EncodeSave(record)] {
+        const SaveFile::Result r = file.Write(bytes);
+        return sb::BackgroundWriter::Failure{r.message, r.error};
+    });
     return true;
 }
 
@@ -75,6 +78,29 @@ std::string DataSaver::Fault() const {
     const sb::BackgroundWriter::Outcome outcome =
         w.system().Writer().LastOutcome(FileOf(w).path().string());
     return outcome.ok ? std::string() : outcome.message;
+}
+
+SaveTrouble DataSaver::Trouble() const {
+    if (Blocked()) {
+        return SaveTrouble::unreadable;
+    }
+    sb::World& w = world();
+    const sb::BackgroundWriter::Outcome outcome =
+        w.system().Writer().LastOutcome(FileOf(w).path().string());
+    if (outcome.ok) {
+        return SaveTrouble::none;
+    }
+    switch (outcome.error) {
+        case ENOSPC:
+        case EDQUOT:
+            return SaveTrouble::noSpace;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return SaveTrouble::readOnly;
+        default:
+            return SaveTrouble::other;
+    }
 }
 
 uint64_t DataSaver::WritesFinished() const {

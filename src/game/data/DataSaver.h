@@ -6,6 +6,9 @@
 #include "game/data/Data.h"
 #include "platform/scene/Component.h"
 
+// Why saves do not reach the storage, as the player is told.
+enum class SaveTrouble { none, noSpace, readOnly, unreadable, other };
+
 // Reads and writes the save file "data.bin" in the player's data directory. The file holds a
 // two-element list: the save record and an empty slot. The record is encoded on the game
 // thread and written by the engine's writer thread, so a save costs the game no disk time.
@@ -28,6 +31,8 @@ public:
     // Why saves do not reach the disk now: the writer's last failure, or what stops saving
     // altogether; "" while saving works.
     std::string Fault() const;
+    // What kind of trouble that is, for the player.
+    SaveTrouble Trouble() const;
     // True while saving is refused (see Save).
     bool Blocked() const { return !blocked_.empty(); }
     // How many writes have finished, to notice a new outcome cheaply.

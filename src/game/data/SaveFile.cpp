@@ -95,8 +95,10 @@ SaveFile::Result SaveFile::Save(const Data& data) const {
 SaveFile::Result SaveFile::Write(const std::vector<uint8_t>& bytes) const {
     auto fail = [&](const char* step, int error) {
         ::unlink(tempPath_.c_str());
-        return Result{false, "could not save " + path_.string() + ": " + step + " " +
-                                 tempPath_.string() + " failed: " + ErrnoText(error)};
+        return Result{false,
+                      "could not save " + path_.string() + ": " + step + " " + tempPath_.string() +
+                          " failed: " + ErrnoText(error),
+                      error};
     };
     const int fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

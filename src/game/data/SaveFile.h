@@ -13,6 +13,7 @@ public:
     struct Result {
         bool ok = true;
         std::string message;  // empty on success
+        int error = 0;        // the errno of the step that failed
     };
 
     struct LoadResult {

@@ -56,9 +56,32 @@ void SaveAlert::Hide() {
     alert.gameObject()->SetActive(false);
 }
 
+namespace {
+
+// What the player can do about it, in the player's language, above the file and fault.
+std::string Explained(const std::string& reason) {
+    const std::string* hint = nullptr;
+    switch (DataManager::Trouble()) {
+        case SaveTrouble::noSpace:
+            hint = &LangManager::save_no_space;
+            break;
+        case SaveTrouble::readOnly:
+            hint = &LangManager::save_read_only;
+            break;
+        case SaveTrouble::unreadable:
+            hint = &LangManager::save_unreadable;
+            break;
+        default:
+            break;
+    }
+    return hint && !hint->empty() ? *hint + "\n\n" + reason : reason;
+}
+
+}  // namespace
+
 void SaveAlert::Open(const std::string& reason) {
     SetLabel(titleText, LangManager::save_failed);
-    SetLabel(reasonText, reason);
+    SetLabel(reasonText, Explained(reason));
     SetLabel(retryText, LangManager::save_retry);
     SetLabel(closeText, LangManager::contin);
     if (!froze_) {
@@ -72,7 +95,7 @@ void SaveAlert::Open(const std::string& reason) {
 void SaveAlert::Retry() {
     // A save that goes through closes the alert (and finishes what the failure stopped).
     if (!DataManager::RetrySave()) {
-        SetLabel(reasonText, DataManager::SaveFault());
+        SetLabel(reasonText, Explained(DataManager::SaveFault()));
     }
 }
 

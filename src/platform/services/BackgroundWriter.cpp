@@ -56,13 +56,14 @@ void BackgroundWriter::Run() {
         pending_.erase(next);
         busy_ = true;
         lock.unlock();
-        std::string fault = job();
+        Failure fault = job();
         lock.lock();
         busy_ = false;
         Outcome& outcome = outcomes_[key];
         ++outcome.done;
-        outcome.ok = fault.empty();
-        outcome.message = std::move(fault);
+        outcome.ok = fault.message.empty();
+        outcome.message = std::move(fault.message);
+        outcome.error = fault.error;
         finished_.fetch_add(1, std::memory_order_release);
         if (pending_.empty()) {
             idle_.notify_all();

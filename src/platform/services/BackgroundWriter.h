@@ -14,15 +14,20 @@ namespace sb {
 // Runs file writes on one thread of its own, so the game thread never waits for the disk.
 // Each write belongs to a key (the file it replaces): a write handed in while an older one of
 // the same key still waits replaces it, so a burst of saves costs one write of the latest.
-// A job returns "" when it succeeded or the message that says what went wrong.
+// A job returns an empty message when it succeeded, or what went wrong and its errno.
 class BackgroundWriter {
 public:
-    using Job = std::function<std::string()>;
+    struct Failure {
+        std::string message;
+        int error = 0;
+    };
+    using Job = std::function<Failure()>;
 
     struct Outcome {
         uint64_t done = 0;  // how many writes of the key have finished
         bool ok = true;
         std::string message;  // the last failure's message while `ok` is false
+        int error = 0;
     };
 
     // The game's one writer: every world of the process hands its files to it, so a world that
