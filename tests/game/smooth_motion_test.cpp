@@ -2,6 +2,7 @@
 // across the screen by the same amount every frame, and the camera must glide with it, instead
 // of standing still on the frames that have no step.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "game/player/CameraController.h"
@@ -10,16 +11,23 @@
 
 namespace {
 
-// Notes where each frame shows the hero: it runs after the bodies are placed for drawing.
+// Notes where each frame shows the hero (after the bodies are placed for drawing) and where the
+// rules of that frame saw it.
 class DrawnProbe : public sb::Component {
 public:
     const char* TypeName() const override { return "DrawnProbe"; }
+    void Update() override {
+        if (PlayerController::instance) {
+            rulesX.push_back(PlayerController::instance->gameObject()->Position().x);
+        }
+    }
     void LateUpdate() override {
         if (PlayerController::instance) {
             heroX.push_back(PlayerController::instance->gameObject()->Position().x);
         }
     }
     std::vector<float> heroX;
+    std::vector<float> rulesX;
 };
 
 class SmoothMotionTest : public ArenaTest {
@@ -52,6 +60,7 @@ TEST_F(SmoothMotionTest, ARunningHeroAdvancesSteadilyOnScreenAtSixtyAndOneHundre
             world->Frame(dt);
         }
         probe->heroX.clear();
+        probe->rulesX.clear();
         std::vector<float> cameraX;
         const float speed = PlayerController::instance->GetBody()->Velocity().x;
         ASSERT_GT(speed, 1.0f);
@@ -69,6 +78,11 @@ TEST_F(SmoothMotionTest, ARunningHeroAdvancesSteadilyOnScreenAtSixtyAndOneHundre
         }
         const auto [low, high] = std::minmax_element(onScreen.begin(), onScreen.end());
         EXPECT_LT(*high - *low, 0.1f * speed * dt);
+        // The rules see the physics pose: it moves by whole steps of 1/50 s, or not at all.
+        for (const float step : Steps(probe->rulesX)) {
+            const float steps = step / (speed * sb::World::kFixedStep);
+            EXPECT_NEAR(steps, std::round(steps), 0.05f) << step;
+        }
         Key("D", false);
     }
 }

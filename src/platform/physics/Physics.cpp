@@ -328,9 +328,10 @@ void Physics::PlaceForDrawing(float alpha) {
         }
         const Vec2 from = rb->stepFrom_;
         const Vec2 to = rb->syncedPosition_;
-        rb->drawnAt_ = {from.x + (to.x - from.x) * alpha, from.y + (to.y - from.y) * alpha};
-        o->SetPosition(rb->drawnAt_);
-        rb->drawnAt_ = o->Position();  // as it reads back through a parent
+        // Kept as local positions, so putting one body back is exact whatever its parent does.
+        rb->restLocal_ = o->localPosition;
+        o->SetPosition({from.x + (to.x - from.x) * alpha, from.y + (to.y - from.y) * alpha});
+        rb->drawnLocal_ = o->localPosition;
         placed_.push_back(rb);
     }
 }
@@ -346,8 +347,8 @@ void Physics::ForgetMoved(Rigidbody* rb) {
 void Physics::PlaceForRules() {
     for (Rigidbody* rb : placed_) {
         GameObject* o = rb->gameObject();
-        if (o->Position() == rb->drawnAt_) {  // else code has moved it since: that stands
-            o->SetPosition(rb->syncedPosition_);
+        if (o->localPosition == rb->drawnLocal_) {  // else code has moved it since: that stands
+            o->localPosition = rb->restLocal_;
         }
     }
     placed_.clear();
