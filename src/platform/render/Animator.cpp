@@ -324,8 +324,10 @@ void Animator::ShowFrame() {
     if (clip->sheet == shownSheet_ && frame == shownFrame_) {
         return;
     }
-    if (SpriteRenderer* renderer =
-            gameObject() ? gameObject()->GetComponent<SpriteRenderer>() : nullptr) {
+    if (!sprite_ && gameObject()) {
+        sprite_ = gameObject()->GetComponent<SpriteRenderer>();
+    }
+    if (SpriteRenderer* renderer = sprite_) {
         renderer->SetSprite(clip->sheet, frame);
         shownSheet_ = clip->sheet;
         shownFrame_ = frame;
