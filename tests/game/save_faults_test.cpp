@@ -134,6 +134,13 @@ TEST(SaveFaults, AFailedSaveStopsTheFinishTellsThePlayerAndTheRetryFinishesIt) {
     EXPECT_TRUE(AlertOpen());
     EXPECT_EQ(Decoded(s.SaveFile()).currCompletedLVL, 0);
 
+    // Closed, it opens again when the finish is tried again and still cannot save.
+    ASSERT_TRUE(s.Touch("SaveClose"));
+    EXPECT_FALSE(AlertOpen());
+    EXPECT_EQ(s.world().clock.timeScale, 1.0f);
+    MainManager::instance->CompleteLVL();
+    EXPECT_TRUE(AlertOpen());
+
     fs::remove(s.DataDir() + "/data.bin.tmp");
     ASSERT_TRUE(s.Touch("SaveRetry"));
     EXPECT_FALSE(AlertOpen());

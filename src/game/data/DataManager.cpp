@@ -64,7 +64,8 @@ void DataManager::Init() {
         sb::Log::Write("DataManager on " + gameObject()->name + " has no DataSaver beside it");
     }
     // An unreadable file leaves the empty record in place for this run, without first-start
-    // values; the file itself has been set aside, so the player's bytes are not lost.
+    // values; the file itself has been set aside (or, where that failed, is left in place and
+    // nothing is saved over it), so the player's bytes are not lost.
     const bool readable = LoadData();
     if (dataSaver) {
         outcomesSeen = dataSaver->WritesFinished();
@@ -100,6 +101,10 @@ bool DataManager::SaveDataNow(std::function<void()> again) {
     TakeOutcome();
     if (!saved) {
         stopped = std::move(again);
+        // Closed earlier over the same fault, the alert must open again: something stopped.
+        if (instance) {
+            SaveAlert::Show(instance->world(), dataSaver->Fault());
+        }
     }
     return saved;
 }
