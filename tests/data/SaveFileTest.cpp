@@ -154,6 +154,7 @@ TEST_F(SaveFileTest, APipeOrADirectoryInThePlaceOfTheSaveIsLeftAlone) {
 // even that is refused nothing is saved over it. Root reads every file, so as root the check runs
 // in a child that has dropped to an unprivileged user.
 TEST_F(SaveFileTest, AnUnreadableSaveIsSetAsideOrBlocksSaving) {
+    constexpr int kNoUnprivilegedUser = 4;
     const std::vector<uint8_t> bytes = EncodeSave(Record("LVL 2-3"));
     for (const bool dirWritable : {true, false}) {
         SCOPED_TRACE(dirWritable ? "set aside" : "blocked");
@@ -167,7 +168,7 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsSetAsideOrBlocksSaving) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-                ::_exit(2);
+                ::_exit(kNoUnprivilegedUser);
             }
             const SaveFile::LoadResult loaded = file.Load();
             const auto expected = dirWritable ? SaveFile::LoadResult::Status::failed
@@ -180,6 +181,9 @@ TEST_F(SaveFileTest, AnUnreadableSaveIsSetAsideOrBlocksSaving) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ::chmod(dir_.c_str(), 0700);
         ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == kNoUnprivilegedUser) {
+            GTEST_SKIP() << "root here cannot become an unprivileged user to be refused a read";
+        }
         EXPECT_EQ(WEXITSTATUS(status), 0);
         const fs::path kept =
             dirWritable ? fs::path(file.path().string() + ".corrupt-1") : file.path();

@@ -155,6 +155,9 @@ TEST(SaveFaults, AFailedSaveStopsTheFinishTellsThePlayerAndTheRetryFinishesIt) {
 // byte, root or not): the writer thread's failure reaches the player in the next frame, in the
 // player's words, and the save that goes through later closes the alert.
 TEST(SaveFaults, AWriteThatFailsOnTheWriterThreadComesBackToThePlayer) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full to stand for full storage";
+    }
     ScreenScene s("en");
     Write(s.SaveFile(), EncodeSave(Progress()));
     s.Open("LVL 1-2");
