@@ -137,7 +137,8 @@ void BotSenses::ReadLevel(BotView& v) const {
             continue;
         }
         BotSwitch s{id, o->Position(), {}};
-        for (GameObject* zone : lever->damageZone) {
+        for (const ObjectRef& ref : lever->damageZone) {
+            const GameObject* zone = ref.Get();
             if (zone && zone->ActiveInHierarchy()) {
                 s.guards.push_back(zone->id());
             }
