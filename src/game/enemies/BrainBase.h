@@ -91,6 +91,7 @@ public:
     void GetDamage(float damage, ProjectileController* projectile) override;
     void SetPatrolLimits(float patrol, float right, float left) override;
     EnemyTraits Traits() const override;
+    float Health() const override { return health; }
 
     // The attack cycle's animation events (see RegisterAttackEvents).
     virtual void HitPlayer();

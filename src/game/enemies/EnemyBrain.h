@@ -36,4 +36,6 @@ public:
                                  float /*stopLeft*/) {}
     // By default only the kind tells: the boss sensor types are bosses.
     virtual EnemyTraits Traits() const;
+    // Health left, for those who size up a fight; 0 when the brain keeps none.
+    virtual float Health() const { return 0.0f; }
 };
