@@ -28,6 +28,7 @@ BrainBase::BrainBase() {
     RegisterRoutine("TryFindPlayer", [this] { return TryFindPlayer(); });
     RegisterRoutine("FollowAfterDelay", [this] { return FollowAfterDelay(); });
     RegisterRoutine("AttackAfterDelay", [this] { return AttackAfterDelay(); });
+    RegisterRoutine("TurnAround", [this] { return TurnAround(); });
 }
 
 void BrainBase::RegisterAttackEvents() {
@@ -444,6 +445,9 @@ sb::Routine BrainBase::TurnAround() {
         sb::Log::Write("START_TURNAROUND");
     }
     co_await sb::WaitSeconds{data->turnAroundDelay};
+    if (knobs.turnStops) {
+        controller->Idle();
+    }
     gameObject()->localScale.x = -gameObject()->localScale.x;
     if (knobs.logs.turns) {
         sb::Log::Write("FINISH_TURNAROUND");

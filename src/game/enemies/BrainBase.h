@@ -71,6 +71,7 @@ public:
         bool patrolBetweenBorders = false;
         bool patrolIgnoresState = false;
         float returnDelay = 1.0f;  // seconds standing before "ReturnToStartPoint" walks
+        bool turnStops = false;    // the body stands still before the turn about
     };
 
     static constexpr float kBorderMargin = 0.2f;
@@ -151,7 +152,8 @@ protected:
     // hidden, the body's death.
     void DeathSteps();
     // Starts the turn about directly: after turnAroundDelay the x scale is negated. Stopping
-    // routines by name never ends it.
+    // routines by name never ends it. It is registered as "TurnAround" too, for brains that
+    // start it by name.
     void StartTurnAround();
     // Registers the animation events "HitPlayer" and "FinishAttack".
     void RegisterAttackEvents();
