@@ -23,7 +23,7 @@ class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps runs of the same test in other checkouts out of this one.
+        // The process id keeps apart the runs of several checkouts on one machine.
         dataDir = std::filesystem::temp_directory_path() /
                   (std::string("sb_scene_") + info->test_suite_name() + "_" + info->name() + "_" +
                    std::to_string(getpid()));
