@@ -117,7 +117,7 @@ EnemyTraits BrainBase::Traits() const {
     if (data) {
         traits.frontBlock = data->frontBlock;
         traits.backBlock = data->backBlock;
-        traits.shoots = !data->projectileName.empty();
+        traits.shoots = traits.shoots || !data->projectileName.empty();
     }
     traits.boss = traits.boss || (effect && effect->isBoss);
     return traits;

@@ -1,17 +1,12 @@
 #include "game/enemies/EnemyBrain.h"
 
 EnemyTraits EnemyBrain::Traits() const {
+    using Type = Detector::Type;
+    const Type kind = BrainType();
     EnemyTraits traits;
-    switch (BrainType()) {
-        case Detector::Type::boss1:
-        case Detector::Type::boss2:
-        case Detector::Type::boss3:
-        case Detector::Type::boss5:
-        case Detector::Type::boss_main:
-            traits.boss = true;
-            break;
-        default:
-            break;
-    }
+    traits.flies = kind == Type::imp || kind == Type::harpy;
+    traits.shoots = kind == Type::range || kind == Type::monk || kind == Type::harpy;
+    traits.boss = kind == Type::boss1 || kind == Type::boss2 || kind == Type::boss3 ||
+                  kind == Type::boss5 || kind == Type::boss_main;
     return traits;
 }

@@ -34,7 +34,8 @@ public:
     // Patrol limits from an enemy spawner, in world x; brains that keep their own ignore them.
     virtual void SetPatrolLimits(float /*patrolDistance*/, float /*stopRight*/,
                                  float /*stopLeft*/) {}
-    // By default only the kind tells: the boss sensor types are bosses.
+    // What the kind tells: imps and harpies fly, archers, monks and harpies shoot, the boss
+    // sensor types are bosses. BrainBase adds what the tuning record says.
     virtual EnemyTraits Traits() const;
     // Health left, for those who size up a fight; 0 when the brain keeps none.
     virtual float Health() const { return 0.0f; }
