@@ -139,8 +139,8 @@ void BotSenses::ReadLevel(BotView& v) const {
             continue;
         }
         BotSwitch s{ref.ObjectId(), lever->gameObject()->Position(), {}};
-        for (const ObjectRef& ref : lever->damageZone) {
-            const GameObject* zone = ref.Get();
+        for (const ObjectRef& guarded : lever->damageZone) {
+            const GameObject* zone = guarded.Get();
             if (zone && zone->ActiveInHierarchy()) {
                 s.guards.push_back(zone->id());
             }
