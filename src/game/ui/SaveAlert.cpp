@@ -79,11 +79,22 @@ std::string Explained(const std::string& reason) {
 
 }  // namespace
 
-void SaveAlert::Open(const std::string& reason) {
+void SaveAlert::Start() {
+    // Opened while its scene was still being made (a save the start could not read), the
+    // alert may have come before the texts: it shows them now.
+    ShowTexts();
+}
+
+void SaveAlert::ShowTexts() {
     SetLabel(titleText, LangManager::save_failed);
-    SetLabel(reasonText, Explained(reason));
+    SetLabel(reasonText, Explained(reason_));
     SetLabel(retryText, LangManager::save_retry);
     SetLabel(closeText, LangManager::contin);
+}
+
+void SaveAlert::Open(const std::string& reason) {
+    reason_ = reason;
+    ShowTexts();
     if (!froze_) {
         timeScaleBefore_ = world().clock.timeScale;
         world().clock.timeScale = 0.0f;
@@ -95,7 +106,8 @@ void SaveAlert::Open(const std::string& reason) {
 void SaveAlert::Retry() {
     // A save that goes through closes the alert (and finishes what the failure stopped).
     if (!DataManager::RetrySave()) {
-        SetLabel(reasonText, Explained(DataManager::SaveFault()));
+        reason_ = DataManager::SaveFault();
+        ShowTexts();
     }
 }
 

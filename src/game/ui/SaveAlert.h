@@ -21,6 +21,7 @@ public:
     const char* TypeName() const override { return "SaveAlert"; }
     void Read(sb::Fields& fields) override;
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     // Opens the alert with the reason (making it in this scene when needed).
@@ -42,7 +43,9 @@ public:
 
 private:
     void Open(const std::string& reason);
+    void ShowTexts();
 
+    std::string reason_;
     bool froze_ = false;
     float timeScaleBefore_ = 1.0f;
 };
