@@ -19,6 +19,7 @@ DataSaver* DataManager::dataSaver = nullptr;
 std::string DataManager::saveFault;
 uint64_t DataManager::outcomesSeen = 0;
 std::function<void()> DataManager::stopped;
+bool DataManager::alertPending = false;
 
 void DataManager::Read(sb::Fields& fields) {
     fields.Get("settings", settingsPath);
@@ -41,7 +42,14 @@ void DataManager::Awake() {
 }
 
 void DataManager::Update() {
-    if (instance == this && dataSaver && dataSaver->WritesFinished() != outcomesSeen) {
+    if (instance != this || !dataSaver) {
+        return;
+    }
+    if (alertPending) {
+        alertPending = false;
+        SaveAlert::Show(world(), saveFault);
+    }
+    if (dataSaver->WritesFinished() != outcomesSeen) {
         TakeOutcome();
     }
 }
@@ -59,6 +67,7 @@ void DataManager::Init() {
     data = Data{};
     saveFault.clear();
     stopped = nullptr;
+    alertPending = false;
     dataSaver = gameObject()->GetComponent<DataSaver>();
     if (!dataSaver) {
         sb::Log::Write("DataManager on " + gameObject()->name + " has no DataSaver beside it");
@@ -70,8 +79,9 @@ void DataManager::Init() {
     if (dataSaver) {
         outcomesSeen = dataSaver->WritesFinished();
         if (dataSaver->Blocked()) {
+            // Told at the manager's first frame, when the scene and its texts are all there.
             saveFault = dataSaver->Fault();
-            SaveAlert::Show(world(), saveFault);
+            alertPending = true;
         }
     }
     if (!readable || data.isFirstStartComplete) {

@@ -58,4 +58,5 @@ private:
     static std::string saveFault;
     static uint64_t outcomesSeen;
     static std::function<void()> stopped;  // what a failed SaveDataNow stopped
+    static bool alertPending;              // a fault found while the scene was made
 };

@@ -79,12 +79,6 @@ std::string Explained(const std::string& reason) {
 
 }  // namespace
 
-void SaveAlert::Start() {
-    // Opened while its scene was still being made (a save the start could not read), the
-    // alert may have come before the texts: it shows them now.
-    ShowTexts();
-}
-
 void SaveAlert::ShowTexts() {
     SetLabel(titleText, LangManager::save_failed);
     SetLabel(reasonText, Explained(reason_));

@@ -21,7 +21,6 @@ public:
     const char* TypeName() const override { return "SaveAlert"; }
     void Read(sb::Fields& fields) override;
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     // Opens the alert with the reason (making it in this scene when needed).
