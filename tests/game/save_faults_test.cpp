@@ -161,10 +161,14 @@ TEST(SaveFaults, AWriteThatFailsOnTheWriterThreadComesBackToThePlayer) {
     ScreenScene s("en");
     Write(s.SaveFile(), EncodeSave(Progress()));
     s.Open("LVL 1-2");
-    fs::create_symlink("/dev/full", s.DataDir() + "/data.bin.tmp");
+    const std::string temp = s.DataDir() + "/data.bin.tmp";
+    fs::create_symlink("/dev/full", temp);
     DataManager::data.souls += 1;
     DataManager::SaveData();
     s.world().system().Writer().Flush();
+    // A failed write takes its temporary file away with it; the storage stays full until the
+    // test says otherwise, whatever else saves meanwhile.
+    fs::create_symlink("/dev/full", temp);
     s.Run(1);
     EXPECT_TRUE(AlertOpen());
     EXPECT_NE(AlertReason().find("The device storage is full"), std::string::npos) << AlertReason();
@@ -172,7 +176,7 @@ TEST(SaveFaults, AWriteThatFailsOnTheWriterThreadComesBackToThePlayer) {
     EXPECT_FALSE(DataManager::SaveData());
     EXPECT_FLOAT_EQ(Decoded(s.SaveFile()).souls, 300.0f);
 
-    // The failed write took its temporary file away with it: the storage takes the next one.
+    fs::remove(temp);  // room again
     ASSERT_TRUE(s.Touch("SaveRetry"));
     EXPECT_FALSE(AlertOpen());
     EXPECT_FLOAT_EQ(Decoded(s.SaveFile()).souls, 301.0f);
