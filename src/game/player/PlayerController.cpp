@@ -62,17 +62,8 @@ void PlayerController::HashState(sb::StateHasher& hasher) const {
     hasher.Add(grounded);
 }
 
-void PlayerController::Awake() {
-    instance = this;
-    rigidbod = gameObject()->GetComponent<sb::Rigidbody>();
-    animator = gameObject()->GetComponent<sb::Animator>();
-    shotPoint = ChildAt(kShotPointChild);
-    ground = world().physics().LayerMask(groundLayers_);
-    for (size_t i = 0; i < splashAnim.size() && i < splashObjects_.size(); ++i) {
-        splashAnim[i] =
-            splashObjects_[i] ? splashObjects_[i]->GetComponent<sb::Animator>() : nullptr;
-    }
-
+// The names the hero's clips call, registered at construction so the content checks see them.
+PlayerController::PlayerController() {
     RegisterCall("FinishJump", [this] { FinishJump(); });
     RegisterCall("StartFall", [this] { StartFall(); });
     RegisterCall("SetRun", [this] { SetRun(); });
@@ -93,6 +84,18 @@ void PlayerController::Awake() {
     RegisterCall("SoundSplash3", [this] { SoundSplash3(); });
     RegisterCall("SoundBlink", [this] { SoundBlink(); });
     RegisterCall("SoundUlta", [this] { SoundUlta(); });
+}
+
+void PlayerController::Awake() {
+    instance = this;
+    rigidbod = gameObject()->GetComponent<sb::Rigidbody>();
+    animator = gameObject()->GetComponent<sb::Animator>();
+    shotPoint = ChildAt(kShotPointChild);
+    ground = world().physics().LayerMask(groundLayers_);
+    for (size_t i = 0; i < splashAnim.size() && i < splashObjects_.size(); ++i) {
+        splashAnim[i] =
+            splashObjects_[i] ? splashObjects_[i]->GetComponent<sb::Animator>() : nullptr;
+    }
 
     RegisterRoutine("DoPunchCor", [this] { return DoPunchCor(); });
     RegisterRoutine("ShieldCor", [this] { return ShieldCor(nextEffectDuration_); });

@@ -59,6 +59,7 @@ public:
     static constexpr int kShieldChild = 11;
     static constexpr int kDoubleDamageChild = 12;
 
+    PlayerController();
     const char* TypeName() const override { return "PlayerController"; }
     void Read(sb::Fields& fields) override;
     void HashState(sb::StateHasher& hasher) const override;

@@ -18,6 +18,9 @@ std::string Fields::Place(const char* key) const {
 void Fields::Error(const std::string& message) {
     report_.Error(file_, place_, message);
 }
+void Fields::ErrorAt(const std::string& place, const std::string& message) {
+    report_.Error(file_, place, message);
+}
 void Fields::Warning(const std::string& message) {
     report_.Warning(file_, place_, message);
 }
@@ -160,6 +163,32 @@ bool Fields::Get(const char* key, std::vector<std::string>& out) {
     out.clear();
     for (const json& e : *v) {
         out.push_back(e.get<std::string>());
+    }
+    return true;
+}
+
+bool Fields::CheckName(const std::string& place, NameKind kind, const std::string& name) {
+    if (!names_ || name.empty() || names_->Exists(kind, name)) {
+        return true;
+    }
+    report_.Error(file_, place, std::string("no ") + NameKindWord(kind) + " \"" + name + "\"");
+    return false;
+}
+
+bool Fields::GetName(const char* key, NameKind kind, std::string& out) {
+    if (!Get(key, out)) {
+        return false;
+    }
+    CheckName(Place(key), kind, out);
+    return true;
+}
+
+bool Fields::GetNames(const char* key, NameKind kind, std::vector<std::string>& out) {
+    if (!Get(key, out)) {
+        return false;
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        CheckName(Place(key) + "[" + std::to_string(i) + "]", kind, out[i]);
     }
     return true;
 }
