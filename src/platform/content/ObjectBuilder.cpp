@@ -109,7 +109,7 @@ GameObject* ObjectBuilder::BuildObject(const json& entry, const std::string& pla
     }
     if (components) {
         BuildComponents(*object, *components, place, unit);
-        CheckCalls(*object, place, unit);
+        CheckCalls(*object, KeyPlace(place, "components"), unit);
     }
     if (children) {
         if (!children->is_array()) {
