@@ -6,9 +6,12 @@
 #include "game/level/MainManager.h"
 #include "game/level/StoryManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/ReviveMenu.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/CheckPoint.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/AdCard.h"
+#include "platform/services/AdsSdk.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -115,6 +118,54 @@ TEST_F(LevelFlowTest, WithAVideoLoadedTheRevivePopupOpensOneSecondAfterAFall) {
     Seconds(3.0f);
     EXPECT_EQ(Controller()->state, MainManager::State::lose);
     EXPECT_TRUE(popup->ActiveSelf());
+}
+
+// Where the hero fell there is nothing to stand on: a revive bought with a video puts it back
+// on the ground it last stood on, and the level goes on from there.
+TEST_F(LevelFlowTest, AReviveBoughtAfterAFallPutsTheHeroOnTheLastGroundItStoodOn) {
+    NewWorld(true);
+    ASSERT_TRUE(Load("LVL 1-1"));
+    Frames(2);
+    StoryManager::instance->Skip();
+    // Before the level's first gap, which begins at x 28 over a fall zone.
+    Hero()->gameObject()->SetPosition({25.0f, 6.0f});
+    Seconds(1.0f);  // landed, and the rewarded video has loaded
+    Hero()->RunRight();
+    ASSERT_TRUE(FramesUntil([&] { return Controller()->state == MainManager::State::lose; }, 300));
+    Hero()->StopRunRight();
+    const sb::Vec2 ledge = Hero()->lastGround;
+    EXPECT_GT(ledge.x, 24.0f);
+    EXPECT_LT(ledge.x, 28.5f);
+    Seconds(1.1f);
+    ASSERT_TRUE(UI_Manager::instance->RevivePopup->ActiveSelf());
+    ReviveMenu::instance->ReviveYes();
+    ASSERT_TRUE(world->ads().Showing());
+    Seconds(world->ads().timing().rewardedSeconds + 0.2f);
+    EXPECT_EQ(Controller()->state, MainManager::State::game);
+    EXPECT_TRUE(Near(HeroAt(), ledge)) << HeroAt().x << "," << HeroAt().y;
+    sb::InputEvent close;
+    close.kind = sb::InputEvent::Kind::Tap;
+    close.name = sb::AdCard::kCloseName;
+    world->input().Script(world->clock.FrameCount() + 1, close);
+    Frames(1);
+    ASSERT_FALSE(world->ads().Showing());
+    Seconds(2.0f);
+    EXPECT_EQ(Controller()->state, MainManager::State::game) << "it fell again";
+    EXPECT_TRUE(Hero()->grounded);
+    EXPECT_NEAR(HeroAt().y, ledge.y, 0.05f);
+}
+
+// A hero below the level's bottom has fallen out of it, whatever let it past the fall zones.
+TEST_F(LevelFlowTest, AHeroThatLeavesTheBottomOfTheLevelDies) {
+    NewWorld(false);
+    ASSERT_TRUE(Load("LVL 1-2"));
+    Frames(2);
+    Hero()->gameObject()->SetPosition({-6.0f, 1.0f});  // beyond the map's left edge
+    sb::Log::StartCapture();
+    ASSERT_TRUE(FramesUntil([&] { return Controller()->state == MainManager::State::lose; }, 120));
+    EXPECT_GE(HeroAt().y, Controller()->levelBottom - MainManager::kFallMargin - 1.0f);
+    EXPECT_EQ(sb::Log::Count("SetLOSE"), 1);
+    EXPECT_NE(Hero()->state, PlayerController::State::death) << "a fall, not a death by damage";
 }
 
 TEST_F(LevelFlowTest, AReviveUsesTheFirstEnabledCheckpointOfTheListNotTheLastTouched) {

@@ -21,6 +21,7 @@ bool MainManager::camFollow = true;
 
 void MainManager::Read(sb::Fields& fields) {
     fields.GetRefs("checkPoint", checkPointObjects_);
+    fields.Get("levelBottom", levelBottom);
 }
 
 void MainManager::HashState(sb::StateHasher& hasher) const {
@@ -69,6 +70,16 @@ void MainManager::Start() {
         return;
     }
     StartGame();
+}
+
+// Below the level there is nothing to land on or to fall into: the hero has fallen out. (A
+// fall zone missed at speed, or no fall zone under a gap, would let it fall for ever.)
+void MainManager::Update() {
+    PlayerController* hero = PlayerController::instance;
+    if (state == State::game && hero &&
+        hero->gameObject()->Position().y < levelBottom - kFallMargin) {
+        hero->FallDeath();
+    }
 }
 
 void MainManager::StartGame() {
@@ -133,20 +144,26 @@ sb::Routine MainManager::DeathCor() {
     ReviveOnCheckPoint();
 }
 
+// The hero rises where it fell, unless it fell out of the level: below there is only the void,
+// so it rises on the last ground it stood on.
 void MainManager::Revive() {
     if (PlayerController* hero = PlayerController::instance) {
-        hero->Revive(hero->gameObject()->Position());
+        hero->Revive(hero->fellToDeath ? hero->lastGround : hero->gameObject()->Position());
     }
 }
 
-void MainManager::ReviveOnCheckPoint() {
-    CheckPoint* point = nullptr;
+// The authored list runs from the exit back, so the first enabled one is the furthest reached.
+CheckPoint* MainManager::FurthestCheckPoint() const {
     for (CheckPoint* c : checkPoint) {
         if (c && c->isEnabled) {
-            point = c;
-            break;
+            return c;
         }
     }
+    return nullptr;
+}
+
+void MainManager::ReviveOnCheckPoint() {
+    CheckPoint* point = FurthestCheckPoint();
     if (!point || revivesCount <= 0.0f) {
         RestartLevel();
         return;

@@ -114,6 +114,7 @@ void PlayerController::OnDestroy() {
 }
 
 void PlayerController::Start() {
+    lastGround = gameObject()->Position();
     health = MaxHealth();
     if (UI_Manager::instance) {
         UI_Manager::instance->ResetHealthBar(health);

@@ -172,6 +172,10 @@ public:
     float punchDuration = 0.0f;
     float punchSpeed = 0.0f;
     float punchDirection = 0.0f;
+    // Where a revive after a fall puts the hero: the last still ground it stood on (its place at
+    // the start until then); and whether its last death was a fall.
+    sb::Vec2 lastGround;
+    bool fellToDeath = false;
 
     std::string dataPath = "player.json";
 

@@ -174,6 +174,7 @@ void PlayerController::Show_DD(bool show) {
 }
 
 void PlayerController::Death() {
+    fellToDeath = false;
     StopAllRoutines();
     ResetPlayer();
     SetState(State::death);
@@ -185,6 +186,7 @@ void PlayerController::Death() {
 }
 
 void PlayerController::FallDeath() {
+    fellToDeath = true;
     StopAllRoutines();
     ResetPlayer();
     if (MainManager::instance) {
@@ -241,6 +243,9 @@ void PlayerController::Revive(sb::Vec2 pos) {
     ResetPlayer();
     SetHurtboxLayer("Hurtbox");
     gameObject()->SetPosition(pos);
+    // The speed of a fall would carry the hero on from where it rises.
+    SetVelocity({0.0f, 0.0f});
+    fellToDeath = false;
     SetState(State::idle);
     health = MaxHealth();
     if (UI_Manager::instance) {
