@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/StateHasher.h"
 #include "platform/scene/World.h"
@@ -90,6 +91,7 @@ void PlayerController::Awake() {
     instance = this;
     rigidbod = gameObject()->GetComponent<sb::Rigidbody>();
     animator = gameObject()->GetComponent<sb::Animator>();
+    sprite_ = gameObject()->GetComponent<sb::SpriteRenderer>();
     shotPoint = ChildAt(kShotPointChild);
     ground = world().physics().LayerMask(groundLayers_);
     for (size_t i = 0; i < splashAnim.size() && i < splashObjects_.size(); ++i) {
@@ -98,6 +100,7 @@ void PlayerController::Awake() {
     }
 
     RegisterRoutine("DoPunchCor", [this] { return DoPunchCor(); });
+    RegisterRoutine("HurtFlashCor", [this] { return HurtFlashCor(); });
     RegisterRoutine("ShieldCor", [this] { return ShieldCor(nextEffectDuration_); });
     RegisterRoutine("DoubleDamageCor", [this] { return DoubleDamageCor(nextEffectDuration_); });
     RegisterRoutine("FrozenCor", [this] { return FrozenCor(nextEffectDuration_); });

@@ -13,6 +13,7 @@ namespace sb {
 class Animator;
 class GameObject;
 class Rigidbody;
+class SpriteRenderer;
 }  // namespace sb
 
 class Detector;
@@ -197,6 +198,8 @@ private:
     sb::GameObject* ChildAt(int index) const;
     void SetHurtboxLayer(const char* layer);
     void PlayBlood();
+    void ShowHurt(bool hurt);
+    sb::Routine HurtFlashCor();
     sb::Routine DoPunchCor();
     sb::Routine ShieldCor(float duration);
     sb::Routine DoubleDamageCor(float duration);
@@ -207,6 +210,7 @@ private:
     sb::Routine UltimateCooldown();
 
     std::vector<std::string> groundLayers_{"Ground"};
+    sb::SpriteRenderer* sprite_ = nullptr;
     std::vector<sb::GameObject*> splashObjects_;
     // Arguments of the routines started by name, read as they start.
     float nextEffectDuration_ = 0.0f;
