@@ -123,15 +123,18 @@ TEST_F(HudTest, AClosedInputGateIgnoresPressesButNotTheReleaseOfARun) {
     EXPECT_EQ(Hero().state, State::idle);
 }
 
-TEST_F(HudTest, TheRestartKeyWorksWhateverTheGateAndLeavesTheTimeScale) {
+// The key itself leaves the time scale alone; the level it reloads starts playable, also from
+// a stopped game (a story or the pause), which nothing in the new level would start again.
+TEST_F(HudTest, TheRestartKeyWorksWhateverTheGateAndTheLevelStartsPlayable) {
     MainManager::isInput = false;
-    world->clock.timeScale = 0.5f;
+    world->clock.timeScale = 0.0f;
     const long loads = world->ScenesLoaded();
     TapKey("R");
     EXPECT_EQ(world->ScenesLoaded(), loads + 1);
     EXPECT_EQ(world->SceneName(), "Test");
     EXPECT_EQ(DataManager::data.prewSceneName, "Test");
-    EXPECT_EQ(world->clock.timeScale, 0.5f);
+    EXPECT_EQ(world->clock.timeScale, 1.0f);
+    EXPECT_TRUE(MainManager::isInput);
 }
 
 TEST_F(HudTest, TheGameControllerDrivesTheSameHandlers) {

@@ -9,9 +9,12 @@
 #include "game/ui/ReviveMenu.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/CheckPoint.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/AdCard.h"
 #include "platform/services/AdsSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -23,6 +26,17 @@ protected:
     sb::Vec2 HeroAt() { return Hero()->gameObject()->Position(); }
     sb::Vec2 CheckPointAt(int i) {
         return Controller()->checkPoint[static_cast<size_t>(i)]->gameObject()->Position();
+    }
+    // A finger on the button's centre, down and up over two frames, as a player taps it.
+    void TouchButton(const char* name) {
+        sb::GameObject* object = world->Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const sb::ScreenRect r = object->GetComponent<sb::Button>()->Rect();
+        const sb::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+        world->input().InjectTouch(1, true, centre);
+        Frames(1);
+        world->input().InjectTouch(1, false, centre);
+        Frames(1);
     }
     // Placed there; the body then settles onto the ground by its collision skin.
     bool Near(sb::Vec2 a, sb::Vec2 b) { return sb::Distance(a, b) < 0.05f; }
@@ -51,6 +65,53 @@ TEST_F(LevelFlowTest, TheOpeningStoryPlaysWhenTheFirstLevelIsEnteredFromElsewher
     ASSERT_TRUE(Load("LVL 1-1"));
     Frames(2);
     EXPECT_EQ(StoryManager::instance->storyPart, "");
+}
+
+// A touch on the pause button while the level loads lands before the fade from black covers
+// the controls. The pause stops the fade where it is; the popup stays above the panel and
+// answers touches, and the level goes on from there.
+TEST_F(LevelFlowTest, APauseTouchedInTheFirstFrameCanBeLeftByTouch) {
+    ASSERT_TRUE(Load("LVL 1-2"));
+    TouchButton("PauseButton");
+    ASSERT_TRUE(UI_Manager::instance->PausePopup->ActiveSelf());
+    EXPECT_EQ(world->clock.timeScale, 0.0f);
+    Seconds(2.0f);
+    ASSERT_TRUE(UI_Manager::instance->fadePanel_image->gameObject()->ActiveSelf());
+    TapKey("D");
+    EXPECT_EQ(Hero()->runDirection, 0) << "the hero ran while the game was paused";
+
+    TouchButton("Continue");
+    EXPECT_FALSE(UI_Manager::instance->PausePopup->ActiveSelf());
+    EXPECT_EQ(world->clock.timeScale, 1.0f);
+    Seconds(1.0f);
+    EXPECT_FALSE(UI_Manager::instance->fadePanel_image->gameObject()->ActiveSelf());
+    Key("D", true);
+    Frames(2);
+    EXPECT_EQ(Hero()->runDirection, 1);
+}
+
+// The developer restart while a story or the pause holds the game still reloads a level that
+// can be played: time runs and the controls are open.
+TEST_F(LevelFlowTest, ARestartFromAStoryOrThePauseStartsALevelThatCanBePlayed) {
+    for (const char* scene : {"LVL 1-1", "LVL 1-2"}) {
+        SCOPED_TRACE(scene);
+        NewWorld();
+        ASSERT_TRUE(Load(scene));
+        Frames(2);
+        if (!StoryManager::instance) {
+            UI_Manager::instance->PauseGame();
+        }
+        ASSERT_EQ(world->clock.timeScale, 0.0f);
+        TapKey("R");
+        Frames(2);
+        EXPECT_EQ(world->clock.timeScale, 1.0f);
+        EXPECT_TRUE(MainManager::isInput);
+        EXPECT_FALSE(UI_Manager::instance->PausePopup->ActiveSelf());
+        Seconds(1.0f);
+        Key("D", true);
+        Frames(2);
+        EXPECT_EQ(Hero()->runDirection, 1);
+    }
 }
 
 TEST_F(LevelFlowTest, TheFinalLevelOpensWithTheSecondStoryPart) {

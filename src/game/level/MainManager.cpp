@@ -40,6 +40,9 @@ void MainManager::Awake() {
     OnStartGame.Add(this, [this] { Nothing(); });
     OnLose.Add(this, [this] { Nothing(); });
     instance = this;
+    // A level always starts playable: a restart from a story or the pause must not carry their
+    // stopped time into the new attempt, where nothing would start it again.
+    world().clock.timeScale = 1.0f;
     RegisterRoutine("DeathCor", [this] { return DeathCor(); });
     RegisterRoutine("WinLastBossCor", [this] { return WinLastBossCor(); });
 }

@@ -151,9 +151,11 @@ void UI_Manager::ReadKeys() {
     }
 }
 
-// The level's input gate, and the screen is the game's: not while an ad covers it.
+// The level's input gate, and the screen is the game's: not while an ad covers it, nor while
+// the pause popup is open (a level that starts under a pause opens the gate all the same).
 bool UI_Manager::ControlsOpen() const {
-    return MainManager::isInput && !world().clock.Held();
+    return MainManager::isInput && !world().clock.Held() &&
+           !(PausePopup && PausePopup->ActiveInHierarchy());
 }
 
 void UI_Manager::Button_RunRight() {
