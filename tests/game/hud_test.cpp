@@ -170,4 +170,25 @@ TEST_F(HudTest, PauseOpensThePopupClosesTheGateAndStopsTime) {
     EXPECT_EQ(world->clock.timeScale, 1.0f);
 }
 
+// Each second a fade moves the panel's alpha by the fade speed: with a speed of 1, a second
+// from black to clear at the start, a second from clear to black before the results.
+TEST_F(HudTest, AFadeMovesThePanelByItsSpeedEverySecond) {
+    Hud().fadeSpeed = 1.0f;
+    sb::Image* panel = Hud().fadePanel_image;
+    Hud().ScreenFadeOut();
+    Seconds(0.5f);
+    ASSERT_TRUE(panel->gameObject()->ActiveSelf());
+    EXPECT_NEAR(panel->color.a, 0.5f, 0.03f);
+    Seconds(0.55f);
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+
+    Hud().ScreenFadeIn();
+    Seconds(0.5f);
+    EXPECT_NEAR(panel->color.a, 0.5f, 0.03f);
+    Seconds(0.4f);
+    EXPECT_EQ(world->SceneName(), "Test");
+    Seconds(0.2f);
+    EXPECT_EQ(world->SceneName(), "Menu_finishLVL");
+}
+
 }  // namespace
