@@ -216,17 +216,25 @@ TEST_F(LevelFlowTest, AReviveBoughtAfterAFallPutsTheHeroOnTheLastGroundItStoodOn
     EXPECT_NEAR(HeroAt().y, ledge.y, 0.05f);
 }
 
-// A hero below the level's bottom has fallen out of it, whatever let it past the fall zones.
-TEST_F(LevelFlowTest, AHeroThatLeavesTheBottomOfTheLevelDies) {
+// A hero below the level's bottom has fallen out of it, whatever let it past the fall zones;
+// its body falling on into a zone is no second death.
+TEST_F(LevelFlowTest, AHeroThatLeavesTheBottomOfTheLevelDiesOnce) {
     NewWorld(false);
     ASSERT_TRUE(Load("LVL 1-2"));
     Frames(2);
+    Controller()->checkPoint[0]->EnableCheckpoint();
+    const float revives = Controller()->revivesCount;
     Hero()->gameObject()->SetPosition({-6.0f, 1.0f});  // beyond the map's left edge
     sb::Log::StartCapture();
     ASSERT_TRUE(FramesUntil([&] { return Controller()->state == MainManager::State::lose; }, 120));
     EXPECT_GE(HeroAt().y, Controller()->levelBottom - MainManager::kFallMargin - 1.0f);
-    EXPECT_EQ(sb::Log::Count("SetLOSE"), 1);
     EXPECT_NE(Hero()->state, PlayerController::State::death) << "a fall, not a death by damage";
+    Hero()->FallDeath();  // as a fall zone under it would
+    Seconds(2.5f);
+    EXPECT_EQ(sb::Log::Count("SetLOSE"), 1);
+    EXPECT_EQ(sb::Log::Count("Revive"), 1);
+    EXPECT_EQ(Controller()->revivesCount, revives - 1.0f);
+    EXPECT_TRUE(Near(HeroAt(), CheckPointAt(0)));
 }
 
 TEST_F(LevelFlowTest, AReviveUsesTheFirstEnabledCheckpointOfTheListNotTheLastTouched) {

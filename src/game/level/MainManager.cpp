@@ -125,6 +125,11 @@ void MainManager::SetState(State s) {
 }
 
 void MainManager::Death(float delay) {
+    // A dead hero's body may still fall into a fall zone or out of the level: one death, one
+    // revive offer.
+    if (state == State::lose) {
+        return;
+    }
     SetState(State::lose);
     deathDelay_ = delay;
     StartRoutine("DeathCor");
