@@ -40,8 +40,9 @@ void CheckLanguageFile(const std::string& root, const std::string& asset,
     }
     const sb::XmlNode container = doc.FirstNode();
     if (!container.IsElement()) {
-        fault("", "the file must begin with its container element: whatever stands in front "
-                  "of it (a declaration, a comment) leaves every text unloaded");
+        fault("",
+              "the file must begin with its container element: whatever stands in front "
+              "of it (a declaration, a comment) leaves every text unloaded");
         return;
     }
     const std::vector<std::string> keys = LangManager::Keys();

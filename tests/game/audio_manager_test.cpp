@@ -46,9 +46,9 @@ TEST_F(AudioManagerTest, EverySceneKindPlaysItsOwnLoop) {
         const char* scene;
         const char* loop;
     };
-    const Case cases[] = {{"Menu", "menu"},         {"Menu_selectLVL", "menu"},
-                          {"LVL 2-3", "world2"},    {"LVL 6-1", "world6"},
-                          {"BOSS 4", "boss"},       {"Menu_finishLVL", "menu"},
+    const Case cases[] = {{"Menu", "menu"},      {"Menu_selectLVL", "menu"},
+                          {"LVL 2-3", "world2"}, {"LVL 6-1", "world6"},
+                          {"BOSS 4", "boss"},    {"Menu_finishLVL", "menu"},
                           {"LastStory", "story"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

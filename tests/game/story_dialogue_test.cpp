@@ -129,8 +129,8 @@ TEST(BossDialogue, EachDialogueRunsItsOwnPagesWithTheDemonsNameOnBossLines) {
         int frame = 0;
         ASSERT_TRUE(sb::SpriteLibrary::Parse(dialogue->bossImage->sprite, portrait, frame))
             << "no picture \"" << dialogue->bossImage->sprite << "\"";
-        EXPECT_TRUE(portrait->imagePath.ends_with("/bosses/portrait" + std::to_string(c.number) +
-                                                  ".png"))
+        EXPECT_TRUE(
+            portrait->imagePath.ends_with("/bosses/portrait" + std::to_string(c.number) + ".png"))
             << portrait->imagePath;
         EXPECT_EQ(s.world().clock.timeScale, 0.0f);
         EXPECT_FALSE(MainManager::isInput);

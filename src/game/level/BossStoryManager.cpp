@@ -72,7 +72,8 @@ void BossStoryManager::Read(sb::Fields& f) {
         // Page i speaks line i of the dialogue's table, so a page beyond the table has no line.
         if (speakers.size() > LineCount(n)) {
             f.ErrorAt(f.Place(key.c_str()), std::to_string(speakers.size()) +
-                    " pages, but the dialogue has " + std::to_string(LineCount(n)) + " lines");
+                                                " pages, but the dialogue has " +
+                                                std::to_string(LineCount(n)) + " lines");
             continue;
         }
         std::vector<BossPage>& pages = boss[static_cast<size_t>(n - 1)];

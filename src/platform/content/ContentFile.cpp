@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "platform/content/ContentJson.h"
-
 #include "platform/content/ContentReport.h"
 
 namespace sb {

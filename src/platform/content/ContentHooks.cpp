@@ -1,8 +1,7 @@
 #include "platform/content/ContentHooks.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
@@ -62,9 +61,9 @@ void CheckAnimationCalls(const GameObject& object, const std::string& file,
         std::set<std::pair<std::string, std::string>> told;  // (clip, call)
         for (const AnimationClip& clip : machine->clips) {
             for (const AnimationEvent& event : clip.events) {
-                const bool answered = std::any_of(
-                    object.Components().begin(), object.Components().end(),
-                    [&event](const auto& c) { return c->HasCall(event.call); });
+                const bool answered =
+                    std::any_of(object.Components().begin(), object.Components().end(),
+                                [&event](const auto& c) { return c->HasCall(event.call); });
                 if (answered || !told.emplace(clip.name, event.call).second) {
                     continue;
                 }
