@@ -17,6 +17,14 @@ protected:
         PlaceHero(-40.0f);  // out of everyone's sight unless a test brings it closer
         Frames(2);
     }
+    // A skeleton at x 20 facing left, attacking the hero, who stands in its reach.
+    Enemy AttackingSkeleton() {
+        Enemy e = Spawn("skeleton", 20.0f, -1.0f);
+        Frames(1);
+        PlaceHero(19.2f);
+        Frames(2);
+        return e;
+    }
 };
 
 TEST_F(MeleeBrainTest, PatrolWalksToTheLeftEndAndBackPausingAtEachEnd) {
@@ -115,10 +123,7 @@ TEST_F(MeleeBrainTest, TheAttackCycleHurtsTheHeroAtTheStrikeFrameAndRepeats) {
 }
 
 TEST_F(MeleeBrainTest, AHeroThatLeavesBeforeTheStrikeFrameIsNotHurtAndIsFollowed) {
-    Enemy e = Spawn("skeleton", 20.0f, -1.0f);
-    Frames(1);
-    PlaceHero(19.2f);
-    Frames(2);
+    Enemy e = AttackingSkeleton();
     ASSERT_EQ(e.brain->state, AI_melee::State::attack);
     const float full = Hero()->health;
     PlaceHero(16.5f);  // still in sight, out of reach
@@ -252,10 +257,7 @@ TEST_F(MeleeBrainTest, AStrongAttackShakesTheCameraWhetherOrNotTheHeroIsInReach)
 // Half a second after an attack ends with the hero out of reach, and not sooner, the enemy
 // goes after it again.
 TEST_F(MeleeBrainTest, AfterAnAttackWithTheHeroOutOfReachItFollowsHalfASecondLater) {
-    Enemy e = Spawn("skeleton", 20.0f, -1.0f);
-    Frames(1);
-    PlaceHero(19.2f);
-    Frames(2);
+    Enemy e = AttackingSkeleton();
     ASSERT_EQ(e.brain->state, AI_melee::State::attack);
     PlaceHero(16.5f);  // still in sight, out of reach
     ASSERT_TRUE(FramesUntil([&] { return !e.brain->attacking; }, 60));
@@ -270,10 +272,7 @@ TEST_F(MeleeBrainTest, AfterAnAttackWithTheHeroOutOfReachItFollowsHalfASecondLat
 // Coming back into reach during an attack starts the attack over: its strike frame comes
 // again from the start instead of landing on time.
 TEST_F(MeleeBrainTest, ReenteringTheReachDuringAnAttackStartsTheAttackOver) {
-    Enemy e = Spawn("skeleton", 20.0f, -1.0f);
-    Frames(1);
-    PlaceHero(19.2f);
-    Frames(2);
+    Enemy e = AttackingSkeleton();
     ASSERT_EQ(e.brain->state, AI_melee::State::attack);
     const float full = Hero()->health;
     PlaceHero(16.5f);
