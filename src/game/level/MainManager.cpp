@@ -160,18 +160,14 @@ void MainManager::Revive() {
     }
 }
 
-// The authored list runs from the exit back, so the first enabled one is the furthest reached.
-CheckPoint* MainManager::FurthestCheckPoint() const {
+void MainManager::ReviveOnCheckPoint() {
+    CheckPoint* point = nullptr;
     for (CheckPoint* c : checkPoint) {
         if (c && c->isEnabled) {
-            return c;
+            point = c;
+            break;
         }
     }
-    return nullptr;
-}
-
-void MainManager::ReviveOnCheckPoint() {
-    CheckPoint* point = FurthestCheckPoint();
     if (!point || revivesCount <= 0.0f) {
         RestartLevel();
         return;

@@ -49,7 +49,6 @@ public:
     State state = State::game;
 
 private:
-    CheckPoint* FurthestCheckPoint() const;
     sb::Routine DeathCor();
     sb::Routine WinLastBossCor();
 
