@@ -82,16 +82,7 @@ void AI_melee::Awake() {
 }
 
 void AI_melee::Start() {
-    started_ = true;
     SetState(State::patrol);
-    // The sensors may have met the hero in the physics step before this first frame; what
-    // they told then counts from now on.
-    if (isDetectRange) {
-        SetState(State::follow);
-    }
-    if (playerToHit) {
-        SetState(State::attack);
-    }
 }
 
 void AI_melee::Update() {
@@ -200,9 +191,6 @@ void AI_melee::DeathEntry() {
 
 void AI_melee::SetDetectRange(bool detect) {
     isDetectRange = detect;
-    if (!started_) {
-        return;
-    }
     if (detect) {
         SetState(State::follow);
     } else if (state != State::returnToPatrol) {
@@ -213,7 +201,7 @@ void AI_melee::SetDetectRange(bool detect) {
 
 void AI_melee::SetAttackRange(PlayerController* playerController) {
     playerToHit = playerController;
-    if (playerController && started_) {
+    if (playerController) {
         SetState(State::attack);
     }
 }

@@ -84,5 +84,4 @@ private:
     sb::Routine TurnAround();
 
     std::string dataPath_;
-    bool started_ = false;
 };
