@@ -8,6 +8,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentValidation.h"
 #include "platform/content/Fields.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/TileMapLayer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/EngineComponents.h"
@@ -123,6 +124,13 @@ TEST_F(ContentTest, SceneBuildsObjectsChildrenComponentsAndReferences) {
     ASSERT_TRUE(hero && eye && door);
     EXPECT_EQ(hero->tag, "Player");
     EXPECT_EQ(hero->layer, 2);
+    // The layers meet as physics.json says: the ground and hurt boxes do not.
+    Physics& physics = world.physics();
+    const int ground = physics.LayerIndex("Ground");
+    EXPECT_EQ(ground, 1);
+    EXPECT_FALSE(physics.LayersCollide(ground, hero->layer));
+    EXPECT_TRUE(physics.LayersCollide(0, hero->layer));
+    EXPECT_TRUE(physics.LayersCollide(ground, ground));
     EXPECT_EQ(hero->localPosition, Vec2(1, 2));
     EXPECT_EQ(hero->localRotation, 90.0f);
     EXPECT_EQ(hero->Facing(), -1);
@@ -347,6 +355,19 @@ TEST_F(BrokenContentTest, FaultsNameFileAndPlace) {
         {"not_an_object", "error: scenes/not_an_object.json: objects[0]: expected an object"},
         {"not_an_object", "warning: scenes/not_an_object.json: keep: unknown key"},
         {"missing_scene", "error: scenes/missing_scene.json: file not found"},
+        {"bad_json", "error: physics.json: layers[0].meets[2]: no layer \"Nowhere\""},
+        {"bad_json",
+         "error: physics.json: layers[0].meets: \"Default\" meets \"Ground\" but \"Ground\" "
+         "does not meet \"Default\""},
+        {"bad_json", "error: physics.json: layers[2].name: layer \"Ground\" is listed twice"},
+        {"bad_json", "error: physics.json: layers[3].name: a layer needs a name"},
+        {"bad_json",
+         "error: physics.json: layers[4].meets: missing: the list of layers \"Hurtbox\" meets"},
+        {"bad_json",
+         "error: physics.json: layers[5]: expected a layer with a \"name\" and what it "
+         "\"meets\""},
+        {"bad_json", "warning: physics.json: tiles.colour: unknown key"},
+        {"bad_json", "warning: physics.json: gravity: unknown key"},
     };
     for (const BrokenCase& c : cases) {
         World scratch;
@@ -385,7 +406,7 @@ TEST_F(BrokenContentTest, ValidationReportsEveryBrokenFileOnce) {
     int errors = ValidateContent(kBroken, registry, lines);
     EXPECT_GE(errors, 20) << Joined(lines);
     for (const char* file : {"scenes/bad_json.json", "templates/cycle_b.json", "levels/faults.tmj",
-                             "levels/infinite.tmj"}) {
+                             "levels/infinite.tmj", "physics.json"}) {
         EXPECT_TRUE(AnyLineHas(lines, std::string("error: ") + file)) << file << "\n"
                                                                       << Joined(lines);
     }

@@ -34,6 +34,8 @@ ObjectBuilder::ObjectBuilder(World& world, const ComponentRegistry& registry, Co
       report_(report),
       reportErrorsAtStart_(report.Errors()) {
     quiet_.echoToLog = false;
+    // Before the first object: what it builds meets what the content says from the first step.
+    ApplyContentLayers(world_, files_.Physics(report_));
 }
 
 int ObjectBuilder::Faults() const {
@@ -72,7 +74,7 @@ bool ObjectBuilder::ReadLayer(Fields& fields, const std::string& place, BuildUni
     if (!fields.Get("layer", name)) {
         return false;
     }
-    int number = ContentLayerByName(world_, name);
+    int number = ContentLayerByName(world_, files_.Physics(report_), name);
     if (number < 0) {
         Fault(unit, KeyPlace(place, "layer"), "unknown layer \"" + name + "\"");
         return false;
