@@ -406,9 +406,18 @@ TEST_F(BrokenContentTest, ValidationReportsEveryBrokenFileOnce) {
     int errors = ValidateContent(kBroken, registry, lines);
     EXPECT_GE(errors, 20) << Joined(lines);
     for (const char* file : {"scenes/bad_json.json", "templates/cycle_b.json", "levels/faults.tmj",
-                             "levels/infinite.tmj", "physics.json"}) {
+                             "levels/infinite.tmj", "physics.json", "app.json"}) {
         EXPECT_TRUE(AnyLineHas(lines, std::string("error: ") + file)) << file << "\n"
                                                                       << Joined(lines);
+    }
+    // The application's name and organization name the folder of the player's data.
+    for (const char* line :
+         {"error: app.json: name: \"Soul/blink\" names a folder of the player's data: not empty, "
+          "no slashes",
+          "error: app.json: organization: \"\" names a folder",
+          "warning: app.json: icon: unknown "
+          "key"}) {
+        EXPECT_TRUE(AnyLineHas(lines, line)) << line << "\n" << Joined(lines);
     }
     // Animation machines name their file from the project root.
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/content/AppInfo.h"
 #include "platform/content/ContentHooks.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/render/SpriteLibrary.h"
@@ -49,6 +50,7 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
     const std::string artDir = SpriteLibrary::ArtDir();
     SpriteLibrary::SetArtDir(contentRoot + "/art");
 
+    library.Physics();
     WorldOptions options;
     options.headless = true;
     for (int i = 0; i < library.SceneCount(); ++i) {
@@ -75,6 +77,8 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
     }
 
     SpriteLibrary::ValidateAll(report);
+    AppInfo app;
+    ReadAppInfo(contentRoot, report, app);
 
     SpriteLibrary::SetArtDir(artDir);
     lines.insert(lines.end(), report.Lines().begin(), report.Lines().end());
