@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -222,8 +223,11 @@ private:
 Hooks* MakeHooks(sb::World& world, const std::string& name, std::vector<std::string>& log,
                  sb::GameObject* parent = nullptr) {
     sb::GameObject* o = world.CreateObject(name, parent);
-    Hooks* hooks = o->AddComponent<Hooks>();
-    hooks->log = &log;
+    // Under a live parent it wakes as it is added, so it needs its log first.
+    auto made = std::make_unique<Hooks>();
+    made->log = &log;
+    Hooks* hooks = made.get();
+    o->AddComponent(std::move(made));
     if (!parent) {
         world.Wake(o);
     }
@@ -244,6 +248,19 @@ TEST(TeardownTest, ObjectsMadeByHooksAsTheWorldEndsAreToldAndFreedToo) {
                        "fromDisable.OnEnable", "leaving.OnDestroy", "fromDestroy.OnEnable",
                        "next.OnDisable", "next.OnDestroy", "fromDisable.OnDisable",
                        "fromDisable.OnDestroy", "fromDestroy.OnDisable", "fromDestroy.OnDestroy"}));
+}
+
+TEST(TeardownTest, AChildMadeByAnOnDestroyGoesWithItsParent) {
+    std::vector<std::string> log;
+    sb::World world;
+    Hooks* dying = MakeHooks(world, "dying", log);
+    dying->onDestroy = [&](Hooks& h) { MakeHooks(h.world(), "late", log, h.gameObject()); };
+    world.Destroy(dying->gameObject());
+    world.Frame(1.0f / 60.0f);
+    world.Frame(1.0f / 60.0f);  // the frame calls must not meet what was freed
+    EXPECT_TRUE(world.Roots().empty());
+    EXPECT_EQ(log, (std::vector<std::string>{"dying.OnEnable", "dying.OnDisable", "dying.OnDestroy",
+                                             "late.OnEnable", "late.OnDisable", "late.OnDestroy"}));
 }
 
 // Scenes with nothing of their own: the test makes the objects.

@@ -205,6 +205,7 @@ bool World::Holds(const Component* c, uint64_t key) const {
 }
 
 void World::ComponentWoken(Component* c) {
+    ++componentsWoken_;
     c->liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(c);
     calleesStale_ = true;
@@ -336,10 +337,11 @@ bool World::IsKept(const GameObject* object) const {
 
 void World::RetireComponents(GameObject* object) {
     // Disable what was enabled, then destroy, children after their parent as a whole subtree.
-    // The hooks may add children or components to what is going: look again until a round
-    // finds nothing new, so nothing that woke stays behind in the world's lists.
-    for (bool any = true; any;) {
-        any = false;
+    // The hooks may add children or components to what is going: look again after a round in
+    // which anything was made or woke, so nothing that woke stays behind in the world's lists.
+    for (;;) {
+        const uint64_t objectsBefore = nextObjectId_;
+        const uint64_t wokenBefore = componentsWoken_;
         std::vector<GameObject*> all;
         ForEachPreOrder(object, [&](GameObject* o) { all.push_back(o); });
         for (GameObject* o : all) {
@@ -355,7 +357,6 @@ void World::RetireComponents(GameObject* object) {
                     continue;
                 }
                 c->retired_ = true;
-                any = true;
                 if (c->awoken_) {
                     c->OnDestroy();
                 }
@@ -363,6 +364,9 @@ void World::RetireComponents(GameObject* object) {
                 delayed.CancelAll(c);
                 ComponentGone(c);
             }
+        }
+        if (nextObjectId_ == objectsBefore && componentsWoken_ == wokenBefore) {
+            return;
         }
     }
 }

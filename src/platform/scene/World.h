@@ -155,6 +155,7 @@ private:
     std::vector<uint64_t> toDestroy_;
     std::unordered_map<uint64_t, GameObject*> objects_;
     uint64_t nextObjectId_ = 1;
+    uint64_t componentsWoken_ = 0;
     std::vector<Component*> live_;         // woken components, for the per-frame calls
     std::vector<Component*> starting_;     // waiting for their first frame
     std::vector<Component*> startingNow_;  // the batch whose Start runs now
