@@ -131,6 +131,14 @@ TEST_F(ContentTest, SceneBuildsObjectsChildrenComponentsAndReferences) {
     EXPECT_FALSE(physics.LayersCollide(ground, hero->layer));
     EXPECT_TRUE(physics.LayersCollide(0, hero->layer));
     EXPECT_TRUE(physics.LayersCollide(ground, ground));
+    const int hurtbox = hero->layer;
+    physics.SetLayersCollide(ground, hurtbox, true);
+    ASSERT_TRUE(world.LoadSceneNow("Basic"));
+    EXPECT_FALSE(physics.LayersCollide(ground, hurtbox)) << "a scene starts with the content's";
+    hero = FindAny(world, "Hero");
+    eye = FindAny(world, "Eye");
+    door = FindAny(world, "door");
+    ASSERT_TRUE(hero && eye && door);
     EXPECT_EQ(hero->localPosition, Vec2(1, 2));
     EXPECT_EQ(hero->localRotation, 90.0f);
     EXPECT_EQ(hero->Facing(), -1);

@@ -12,8 +12,12 @@
 namespace sb {
 
 void ApplyContentLayers(World& world, const PhysicsSettings& settings) {
+    world.physics().ApplyLayerTable(settings.layers);
+}
+
+void EnsureContentLayers(World& world, const PhysicsSettings& settings) {
     if (!world.physics().HasLayerTable()) {
-        world.physics().ApplyLayerTable(settings.layers);
+        ApplyContentLayers(world, settings);
     }
 }
 
@@ -22,7 +26,6 @@ int ContentLayerByName(World& world, const PhysicsSettings& settings, std::strin
     if (settings.layers.Find(name) < 0) {
         return -1;
     }
-    ApplyContentLayers(world, settings);
     return world.physics().LayerIndex(name);
 }
 

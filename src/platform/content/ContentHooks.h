@@ -16,9 +16,12 @@ struct PhysicsSettings;
 // The places where content loading leans on other engine services; each is one function so
 // the service can change without touching the loaders.
 
-// Gives the world's physics the content's layers and which of them meet, once per world.
+// Gives the world's physics the content's layers and which of them meet (at each scene load).
 void ApplyContentLayers(World& world, const PhysicsSettings& settings);
-// Layer number of a layer name for GameObject::layer; -1 when the content has no such layer.
+// The same for a world that has none yet (one that builds from content without a scene).
+void EnsureContentLayers(World& world, const PhysicsSettings& settings);
+// Layer number of a layer name for GameObject::layer, once the layers are applied; -1 when the
+// content has no such layer.
 int ContentLayerByName(World& world, const PhysicsSettings& settings, std::string_view name);
 
 // Collision outlines of the solid tiles of one map layer, tile units, y up.

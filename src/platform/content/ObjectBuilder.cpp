@@ -34,8 +34,9 @@ ObjectBuilder::ObjectBuilder(World& world, const ComponentRegistry& registry, Co
       report_(report),
       reportErrorsAtStart_(report.Errors()) {
     quiet_.echoToLog = false;
-    // Before the first object: what it builds meets what the content says from the first step.
-    ApplyContentLayers(world_, files_.Physics(report_));
+    // A world that builds from content without loading a scene gets the layers before its
+    // first object, so what it builds meets as the content says from the first step.
+    EnsureContentLayers(world_, files_.Physics(report_));
 }
 
 int ObjectBuilder::Faults() const {

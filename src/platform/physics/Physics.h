@@ -63,7 +63,8 @@ public:
     void SetLayersCollide(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
     // Registers the table's names in its order and makes its layers meet as it says (layers it
-    // does not name keep meeting everything). Content gives each world its table once.
+    // does not name keep meeting everything). Content gives it at each scene load; a pair that
+    // already meets as the table says is left alone, so giving it again costs nothing.
     void ApplyLayerTable(const LayerTable& table);
     bool HasLayerTable() const { return hasLayerTable_; }
 
