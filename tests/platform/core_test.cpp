@@ -301,6 +301,21 @@ TEST(TeardownTest, ASceneLoadTakesAlongTheObjectsTheLeavingOnesMake) {
     EXPECT_EQ(log.back(), "fromDisable.OnDestroy");
 }
 
+TEST(TeardownTest, AKeptObjectMarkedForDestructionGoesAtASceneLoadedAtOnce) {
+    std::vector<std::string> log;
+    sb::World world;
+    EmptyScenes scenes;
+    world.SetContent(&scenes);
+    ASSERT_TRUE(world.LoadSceneNow("First"));
+    Hooks* kept = MakeHooks(world, "kept", log);
+    world.KeepOnLoad(kept->gameObject());
+    const uint64_t id = kept->gameObject()->id();
+    world.Destroy(kept->gameObject());
+    ASSERT_TRUE(world.LoadSceneNow("Second"));
+    EXPECT_EQ(world.FindById(id), nullptr);
+    EXPECT_EQ(log.back(), "kept.OnDestroy");
+}
+
 // An OnDisable that switches its object (or the parent that was switched off) back on: the
 // deactivation finishes telling every component, then the object wakes whole again.
 class ReentryTest : public ::testing::TestWithParam<bool> {};

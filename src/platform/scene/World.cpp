@@ -524,7 +524,8 @@ void World::DestroySceneObjects() {
             }
         }
     }
-    toDestroy_.clear();
+    // What was marked earlier in the frame goes too, kept objects among it; the marks of the
+    // objects already gone find nothing.
     DestroyMarked();
 }
 
