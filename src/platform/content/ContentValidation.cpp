@@ -6,6 +6,7 @@
 #include "platform/content/AppInfo.h"
 #include "platform/content/ContentHooks.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/render/AnimatorLibrary.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/EngineComponents.h"
@@ -47,8 +48,13 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
                     std::vector<std::string>& lines) {
     ContentLibrary library(contentRoot, registry, false);
     ContentReport& report = library.Report();
+    // The pictures and machines the checked content names are its own.
     const std::string artDir = SpriteLibrary::ArtDir();
+    const std::string animDir = AnimatorLibrary::AnimDir();
     SpriteLibrary::SetArtDir(contentRoot + "/art");
+    if (animDir != contentRoot + "/anim") {
+        AnimatorLibrary::SetAnimDir(contentRoot + "/anim");
+    }
 
     library.Physics();
     WorldOptions options;
@@ -81,6 +87,9 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
     ReadAppInfo(contentRoot, report, app);
 
     SpriteLibrary::SetArtDir(artDir);
+    if (AnimatorLibrary::AnimDir() != animDir) {
+        AnimatorLibrary::SetAnimDir(animDir);
+    }
     lines.insert(lines.end(), report.Lines().begin(), report.Lines().end());
     return report.Errors();
 }
