@@ -1,6 +1,5 @@
 #include "game/bosses/AI_Boss3.h"
 
-#include "game/bosses/BossContent.h"
 #include "game/data/DataManager.h"
 #include "game/world/PoolManager.h"
 #include "platform/content/Fields.h"
@@ -18,9 +17,7 @@ AI_Boss3::AI_Boss3() {
 void AI_Boss3::Read(sb::Fields& fields) {
     BossBrain::Read(fields);
     fields.Get("mustSegment", mustSegment);
-    if (fields.Get("objectToSegment", objectToSegment)) {
-        boss_content::CheckTemplate(fields, "objectToSegment", objectToSegment);
-    }
+    fields.GetName("objectToSegment", sb::NameKind::Template, objectToSegment);
     fields.Get("Y_spawnOffset", Y_spawnOffset);
     if (fields.Get("X_spawnOffset", X_spawnOffset) && X_spawnOffset.size() < 2) {
         fields.Error("X_spawnOffset: two offsets are needed, one for each copy");

@@ -1,6 +1,5 @@
 #include "game/bosses/CasterBossBrain.h"
 
-#include "game/bosses/BossContent.h"
 #include "game/bosses/BossEffects.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyData.h"
@@ -28,9 +27,7 @@ void CasterBossBrain::Read(sb::Fields& fields) {
     BossBrain::Read(fields);
     fields.Get("frontBlock", frontBlock);
     fields.Get("backBlock", backBlock);
-    if (fields.Get("UltimateObj", UltimateObj)) {
-        boss_content::CheckTemplate(fields, "UltimateObj", UltimateObj);
-    }
+    fields.GetName("UltimateObj", sb::NameKind::Template, UltimateObj);
     fields.GetRefs("Aura", Aura);
     if (fields.Raw("data") && data && data->bossCastCooldown1 <= 0.0f) {
         fields.Error("data: the tuning record has no cast cooldown (bossCastCooldown1 > 0)");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/bosses/BossContent.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
@@ -13,9 +12,7 @@ MeteorShower::MeteorShower() {
 }
 
 void MeteorShower::Read(sb::Fields& fields) {
-    if (fields.Get("rock", rock)) {
-        boss_content::CheckTemplate(fields, "rock", rock);
-    }
+    fields.GetName("rock", sb::NameKind::Template, rock);
     fields.Get("count", count);
     fields.Get("interval", interval);
     fields.Get("spread", spread);

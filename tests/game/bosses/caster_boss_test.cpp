@@ -1,13 +1,14 @@
 // The caster bosses: the cast that only death cuts short, the cooldown that no change of state
 // resets, the shield that blocks both sides, and the ultimate objects of their spells.
 #include "BossScene.h"
+#include "app/AppComponents.h"
 #include "game/bosses/AI_Boss2.h"
 #include "game/bosses/AI_Boss5.h"
 #include "game/bosses/UltimateAttack.h"
 #include "game/enemies/CharacterEffect.h"
 #include "game/enemies/EnemyData.h"
-#include "platform/content/ContentReport.h"
-#include "platform/content/Fields.h"
+#include "platform/content/ContentValidation.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "support/TextLines.h"
 
 namespace {
@@ -145,23 +146,19 @@ TEST_F(CasterBossTest, AMissingUltimateTemplateIsSaidOnceAndTheFightGoesOn) {
     EXPECT_TRUE(Ultimates().empty());
 }
 
-TEST(CasterBossContent, ATemplateOrCooldownThatIsNotThereIsNamedWithFileAndPlace) {
-    struct Case {
-        const char* json;
-        const char* fault;
-    };
-    for (const Case& c :
-         {Case{R"({"UltimateObj": "no_such_ultimate"})",
-               "UltimateObj: no template \"no_such_ultimate\""},
-          Case{R"({"data": "enemies/skeleton.json"})", "the tuning record has no cast cooldown"}}) {
-        sb::ContentReport report;
-        const nlohmann::json object = nlohmann::json::parse(c.json);
-        sb::Fields fields(object, "templates/boss2.json", "components[6]", report);
-        AI_Boss2 brain;
-        brain.Read(fields);
-        EXPECT_TRUE(AnyLineHas(report, "templates/boss2.json")) << Joined(report.Lines());
-        EXPECT_TRUE(AnyLineHas(report, "components[6]")) << Joined(report.Lines());
-        EXPECT_TRUE(AnyLineHas(report, c.fault)) << Joined(report.Lines());
+TEST(BossContent, AMissingUltimateMeteorOrCooldownIsNamedByFileAndPlace) {
+    sb::ComponentRegistry registry;
+    sb::RegisterAllComponents(registry);
+    std::vector<std::string> lines;
+    sb::ValidateContent(std::string(SB_TEST_DIR) + "/fixtures/content/bosses", registry, lines);
+    for (const char* line :
+         {"error: templates/caster_without_ultimate.json: components[1].UltimateObj: no template "
+          "\"ultimate_lost\"",
+          "error: templates/caster_without_ultimate.json: components[1]: data: the tuning record "
+          "has no cast cooldown",
+          "error: templates/final_boss_without_meteor.json: components[1].ultimate_meteor: no "
+          "object with id \"meteor\""}) {
+        EXPECT_TRUE(AnyLineHas(lines, line)) << line << "\nnot among\n" << Joined(lines);
     }
 }
 
