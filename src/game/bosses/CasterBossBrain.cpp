@@ -116,15 +116,9 @@ void CasterBossBrain::SetDetectRange(bool detect) {
 }
 
 void CasterBossBrain::FinishAttack() {
-    attacking = false;
-    if (animator) {
-        animator->speed = 1.0f;
-    }
-    if (LevelLost()) {
-        SetState(State::returnToPatrol);
+    if (!EndAttack()) {
         return;
     }
-    StopBrainRoutines();
     if (!isDetectRange || casting) {
         // Out of sight the boss stands where it struck until a sensor or the cooldown moves it.
         return;
