@@ -65,9 +65,10 @@ bool BossTactic::Dodge(BotMoves& moves, const BotView& v, const BotEnemy& enemy,
     const bool low = worst->box.top < v.hero.y + v.reach.jumpHeight * 0.8f;
     if (time > worst->timeToStrike + 0.05f) {
         // Not out in time on foot: over a low one, or through it with a blink.
+        const int dir = target > v.hero.x ? 1 : -1;
         if (low && v.grounded) {
             out.jump = true;
-        } else if (v.canBlink) {
+        } else if (v.canBlink && v.facing == dir && moves.BlinkClear(v, dir)) {
             out.blink = true;
         }
     }
@@ -87,7 +88,9 @@ void BossTactic::Fight(BotMoves& moves, const BotView& v, const BotEnemy& enemy,
                                       : enemy.hitBox.right + kHeroHalfWidth + kClearance + 0.3f;
         moves.Say("step-out", "bot: stepping out of the boss's reach");
         moves.Travel(v, away, 0.2f, out, dt);
-        if (v.canBlink && std::fabs(away - v.hero.x) > 1.2f && !v.attacking) {
+        const int dir = -toward;
+        if (v.canBlink && std::fabs(away - v.hero.x) > 1.2f && !v.attacking && v.facing == dir &&
+            moves.BlinkClear(v, dir)) {
             out.blink = true;
         }
         return;
