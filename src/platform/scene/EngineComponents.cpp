@@ -10,6 +10,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TiledSprite.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -19,6 +20,7 @@ namespace sb {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<SpriteRenderer>();
     registry.Add<Button>();
+    registry.Add<BackKey>();
     registry.Add<Text>();
     registry.Add<Image>();
     registry.Add<Animator>();
