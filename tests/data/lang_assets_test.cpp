@@ -79,8 +79,16 @@ std::vector<std::string> SingleKeys() {
             "name_boss5"};
 }
 
+// Texts the game reads beyond the tables and fields every screen copies: units, key names.
+std::vector<std::string> OwnKeys() {
+    return {"unit_seconds", "key_space"};
+}
+
 std::set<std::string> RequiredKeys() {
     std::set<std::string> keys;
+    for (const std::string& key : OwnKeys()) {
+        keys.insert(key);
+    }
     for (int i = 1; i <= 10; ++i) {
         keys.insert("tutor" + std::to_string(i));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     // The same loading from a text, for the asset checks: false when it does not parse.
     static bool LoadFromText(const std::string& text, std::string* error);
 
+    // A text outside the tables and fields above (units, the texts of later signs), by its
+    // element name; empty when neither asset loaded has it.
+    static const std::string& Text(const std::string& key);
+
     static constexpr const char* kRussian = "Русский";
     static constexpr const char* kEnglish = "English";
 
@@ -44,4 +49,6 @@ public:
         revive_text, revive_yes, revive_no, upgrade_video, fullgame_text, fullgame_button, name_gg,
         name_girl, name_demon, name_enemy, name_boss1, name_boss2, name_boss3, name_boss4,
         name_boss5;
+    // Every other element of the asset, by name.
+    static std::map<std::string, std::string> extra;
 };

@@ -208,6 +208,10 @@ void WidgetPainter::Draw(const Text& text) {
                                                      : TextCache::Align::kCenter;
     Area area = ToDrawable(text.Rect());
     int wrap = static_cast<int>(std::lround(area.max.x - area.min.x));
+    if (text.fit) {
+        int height = static_cast<int>(std::lround(area.max.y - area.min.y));
+        pixelSize = texts_.FitSize(text.text, pixelSize, text.bold, wrap, height);
+    }
     const Picture& label = texts_.Get(text.text, pixelSize, text.bold, wrap, align);
     if (!label.texture) {
         return;
