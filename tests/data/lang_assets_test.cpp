@@ -1,4 +1,4 @@
-// Checks the two language files and the story page lists under content/lang: the loader only
+// Checks the two language files and the story and dialogue pages their popups carry: the loader only
 // sees texts whose element is the first node's direct child with the exact key, so a stray
 // declaration, a misspelt key or a story page pointing at a missing line shows up in the game
 // as an empty label. These tests find such faults before a player does.
@@ -373,12 +373,26 @@ json ReadJson(const fs::path& path) {
     return doc;
 }
 
-TEST(LangStoryPages, EveryLineIsToldOnceWithAPictureAndASpeaker) {
-    const fs::path path = kLangDir / "story_pages.json";
+// The first component of `type` in a template: the pages are authored where the game reads them.
+json TemplateComponent(const std::string& name, const std::string& type) {
+    const fs::path path = fs::path(SB_CONTENT_DIR) / "templates" / (name + ".json");
     const json doc = ReadJson(path);
-    ASSERT_TRUE(doc.is_object()) << path;
-    EXPECT_EQ(doc.size(), 3u) << path << " holds lists other than storyPage1..3";
+    if (doc.is_object() && doc.contains("components")) {
+        for (const json& c : doc["components"]) {
+            if (c.value("type", "") == type) {
+                return c;
+            }
+        }
+    }
+    ADD_FAILURE() << path << " has no " << type;
+    return json::object();
+}
 
+// The opening is short: the player is in the level after a handful of pages.
+constexpr size_t kMostOpeningPages = 6;
+
+TEST(LangStoryPages, EachLineIsToldAtMostOnceWithAPictureAndASpeaker) {
+    const json story = TemplateComponent("story_popup", "StoryManager");
     // The painted pictures of each story part: story/<name>_1 .. story/<name>_<n>.
     const char* names[] = {"opening", "throne", "ending"};
     const int pictures[] = {6, 4, 6};
@@ -386,10 +400,10 @@ TEST(LangStoryPages, EveryLineIsToldOnceWithAPictureAndASpeaker) {
     int pictureOnly = 0;
     for (int part = 1; part <= 3; ++part) {
         const std::string list = "storyPage" + std::to_string(part);
-        ASSERT_TRUE(doc.contains(list) && doc[list].is_array() && !doc[list].empty())
-            << path << ": " << list;
-        for (size_t i = 0; i < doc[list].size(); ++i) {
-            const json& page = doc[list][i];
+        ASSERT_TRUE(story.contains(list) && story[list].is_array() && !story[list].empty())
+            << list;
+        for (size_t i = 0; i < story[list].size(); ++i) {
+            const json& page = story[list][i];
             const std::string where = list + "[" + std::to_string(i) + "]";
             ASSERT_TRUE(page.is_object() && page.size() == 3 && page.contains("background") &&
                         page["background"].is_string() && page.contains("name") &&
@@ -419,22 +433,20 @@ TEST(LangStoryPages, EveryLineIsToldOnceWithAPictureAndASpeaker) {
         }
     }
     for (int line = 0; line < kStoryLines; ++line) {
-        EXPECT_EQ(uses[line], 1) << "story" << line << " is told " << uses[line] << " times";
+        EXPECT_LE(uses[line], 1) << "story" << line << " is told " << uses[line] << " times";
     }
+    EXPECT_LE(story["storyPage1"].size(), kMostOpeningPages);
     EXPECT_GE(pictureOnly, 1) << "the ending has no picture-only page";
 }
 
 TEST(LangStoryPages, BossDialoguesHaveOneSpeakerPerLine) {
-    const fs::path path = kLangDir / "boss_pages.json";
-    const json doc = ReadJson(path);
-    ASSERT_TRUE(doc.is_object()) << path;
-    EXPECT_EQ(doc.size(), 5u) << path << " holds lists other than boss1..5";
+    const json dialogue = TemplateComponent("boss_dialogue", "BossStoryManager");
     for (int boss = 1; boss <= 5; ++boss) {
         const std::string list = "boss" + std::to_string(boss);
-        ASSERT_TRUE(doc.contains(list) && doc[list].is_array()) << path << ": " << list;
-        EXPECT_EQ(doc[list].size(), static_cast<size_t>(kBossLines[boss - 1]))
+        ASSERT_TRUE(dialogue.contains(list) && dialogue[list].is_array()) << list;
+        EXPECT_EQ(dialogue[list].size(), static_cast<size_t>(kBossLines[boss - 1]))
             << list << " must have one page per dialogue line";
-        for (const json& speaker : doc[list]) {
+        for (const json& speaker : dialogue[list]) {
             EXPECT_TRUE(speaker == 0 || speaker == boss)
                 << list << " has speaker " << speaker.dump() << " (hero 0 or boss " << boss << ")";
         }

@@ -13,6 +13,7 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/Text.h"
 
 namespace sb {
@@ -23,6 +24,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<BackKey>();
     registry.Add<Text>();
     registry.Add<Image>();
+    registry.Add<RowLayout>();
     registry.Add<Animator>();
     registry.Add<Camera>();
     registry.Add<TiledSprite>();

@@ -10,6 +10,8 @@ namespace {
 
 const Rgba kOutline = rgb(0x07080c);
 
+}  // namespace
+
 // A wisp of a soul: a bright core with a flickering flame tail and a blue glow.
 void drawSoul(Canvas& c, int frame) {
     float t = 2 * kPi * frame / 6;
@@ -41,6 +43,8 @@ void drawSoul(Canvas& c, int frame) {
         softLight(c, p, 4, rgb(0xdff4ff, 0.9f));
     }
 }
+
+namespace {
 
 enum class PotionKind { Shield, Damage, Heal };
 
