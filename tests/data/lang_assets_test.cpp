@@ -1,5 +1,5 @@
-// Checks the two language files and the story and dialogue pages their popups carry: the loader only
-// sees texts whose element is the first node's direct child with the exact key, so a stray
+// Checks the two language files and the story and dialogue pages their popups carry: the loader
+// only sees texts whose element is the first node's direct child with the exact key, so a stray
 // declaration, a misspelt key or a story page pointing at a missing line shows up in the game
 // as an empty label. These tests find such faults before a player does.
 #include <gtest/gtest.h>
@@ -400,8 +400,7 @@ TEST(LangStoryPages, EachLineIsToldAtMostOnceWithAPictureAndASpeaker) {
     int pictureOnly = 0;
     for (int part = 1; part <= 3; ++part) {
         const std::string list = "storyPage" + std::to_string(part);
-        ASSERT_TRUE(story.contains(list) && story[list].is_array() && !story[list].empty())
-            << list;
+        ASSERT_TRUE(story.contains(list) && story[list].is_array() && !story[list].empty()) << list;
         for (size_t i = 0; i < story[list].size(); ++i) {
             const json& page = story[list][i];
             const std::string where = list + "[" + std::to_string(i) + "]";

@@ -662,8 +662,8 @@ void menuBackground(Canvas& c) {
     stars(c, 250, 201);
     moon(c, {1040 + dx, 190}, 96, rgb(0xeef3ff), rgb(0x7a7aa8));
     Path throne;
-    throne.polygon({{400 + dx, 470}, {410 + dx, 400}, {424 + dx, 380}, {438 + dx, 400},
-                    {448 + dx, 470}});
+    throne.polygon(
+        {{400 + dx, 470}, {410 + dx, 400}, {424 + dx, 380}, {438 + dx, 400}, {448 + dx, 470}});
     throne.add(horn({412 + dx, 400}, -120, 30, 6, 40));
     throne.add(horn({436 + dx, 400}, -60, 30, 6, -40));
     c.fill(hills(480, 80, 4, 202, w), rgb(0x5a5a86));

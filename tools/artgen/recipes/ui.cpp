@@ -164,12 +164,10 @@ Recipe iconRecipe(const std::string& name, void (*draw)(Canvas&)) {
             [draw] { return drawFrames(96, 96, 1, 48, 48, [&](Canvas& c, int) { draw(c); }); }};
 }
 
-// The soul as the world shows it, a blue flame, grown to the icon's size; raised a little so
-// the flame's tip and the core sit in the middle.
+// The soul as the world shows it, a blue flame, grown to the icon's size with the flame's tip
+// and the core in the middle.
 void soulIcon(Canvas& c) {
-    Canvas wisp(64, 64);
-    drawSoul(wisp, 0);
-    c.drawScaled(wisp, 0, -6, 1.5f);
+    drawSoulAt(c, 0, {48, 62}, 1.9f);
 }
 
 void skullIcon(Canvas& c) {
@@ -371,8 +369,12 @@ void primaryButton(Canvas& c) {
     body.fill(shine, rgb(0xffffff, 0.22f));
     Path chevron;
     float cx = w - 58, cy = h / 2;
-    chevron.polygon({{cx - 16, cy - 26}, {cx + 2, cy - 26}, {cx + 24, cy}, {cx + 2, cy + 26},
-                     {cx - 16, cy + 26}, {cx + 6, cy}});
+    chevron.polygon({{cx - 16, cy - 26},
+                     {cx + 2, cy - 26},
+                     {cx + 24, cy},
+                     {cx + 2, cy + 26},
+                     {cx - 16, cy + 26},
+                     {cx + 6, cy}});
     body.fill(chevron, rgb(0xffffff, 0.95f));
     outline(body, 2.0f, kOutline);
     c.draw(body, 0, 0);
