@@ -21,6 +21,7 @@
 #include "game/ui/SelectLVL_Menu.h"
 #include "game/ui/SettingMenu.h"
 #include "game/ui/Tutor.h"
+#include "game/ui/TutorialSign.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UpgradeItem.h"
 #include "game/ui/UpgradeMenu.h"
@@ -76,6 +77,7 @@ void RegisterGameComponents(sb::ComponentRegistry& r) {
     r.Add<SettingMenu>();
     r.Add<ReviveMenu>();
     r.Add<Tutor>();
+    r.Add<TutorialSign>();
     r.Add<UpgradeMenu>();
     r.Add<UpgradeItem>();
     r.Add<SelectLVL_Menu>();

@@ -80,6 +80,7 @@ std::vector<std::string> SingleKeys() {
 }
 
 // Texts the game reads beyond the tables and fields every screen copies: units, key names.
+// The texts of tutorial signs beyond the ten lines of the first level are "sign_..." keys.
 std::vector<std::string> OwnKeys() {
     return {"unit_seconds", "key_space"};
 }
@@ -219,7 +220,7 @@ LangAsset ReadLangAsset(const std::string& xml, const std::string& name) {
         const std::string key = entry.name();
         if (HasLeadingZeroIndex(key)) {
             fault("<" + key + "> has a leading zero in its index and fills nothing");
-        } else if (!required.count(key)) {
+        } else if (!required.count(key) && key.rfind("sign_", 0) != 0) {
             fault("<" + key + "> is not a key of the game");
         }
         if (entry.first_element_by_path("*")) {
@@ -262,7 +263,11 @@ TEST_F(LangAssets, BothFilesHoldEveryKeyOnceAndNothingElse) {
     for (const char* lang : {"en", "ru"}) {
         SCOPED_TRACE(lang);
         EXPECT_TRUE(Asset(lang).faults.empty()) << Joined(Asset(lang).faults);
-        EXPECT_EQ(Asset(lang).texts.size(), RequiredKeys().size());
+        size_t signs = 0;
+        for (const auto& [key, text] : Asset(lang).texts) {
+            signs += key.rfind("sign_", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(Asset(lang).texts.size(), RequiredKeys().size() + signs);
     }
     std::set<std::string> en, ru;
     for (const auto& [key, text] : Asset("en").texts) {
@@ -281,9 +286,17 @@ TEST_F(LangAssets, TextsFitWhereTheyAreShown) {
         size_t maxChars;
     };
     std::vector<std::string> spoken;
+    std::vector<std::string> signs;
     for (const std::string& key : RequiredKeys()) {
-        if (key.rfind("story", 0) == 0 || key.rfind("boss", 0) == 0 || key.rfind("tutor", 0) == 0) {
+        if (key.rfind("story", 0) == 0 || key.rfind("boss", 0) == 0) {
             spoken.push_back(key);
+        } else if (key.rfind("tutor", 0) == 0) {
+            signs.push_back(key);
+        }
+    }
+    for (const auto& [key, text] : Asset("en").texts) {
+        if (key.rfind("sign_", 0) == 0) {
+            signs.push_back(key);
         }
     }
     const std::vector<Place> places = {
@@ -301,6 +314,7 @@ TEST_F(LangAssets, TextsFitWhereTheyAreShown) {
         {"result label", {"lvl_complete", "soul_get", "kill_get"}, 20},
         {"popup text", {"rate_dialog", "revive_text", "fullgame_text"}, 140},
         {"text panel line", spoken, 140},
+        {"tutorial sign", signs, 110},
     };
     for (const char* lang : {"en", "ru"}) {
         for (const Place& place : places) {

@@ -149,6 +149,11 @@ void Input::Apply(const InputEvent& event) {
 
 void Input::Applied(const InputEvent& event) {
     frameEvents_.push_back(event);
+    if (event.kind == InputEvent::Kind::TouchDown) {
+        lastDevice_ = event.pointer >= 0 ? Device::touch : Device::keyboard;  // -1: the mouse
+    } else if (event.kind == InputEvent::Kind::Press) {
+        lastDevice_ = event.name.rfind("Pad", 0) == 0 ? Device::pad : Device::keyboard;
+    }
     if (recorder_.IsOpen()) {
         recorder_.WriteLine(InputScript::FormatEvent(frame_, event));
     }
@@ -421,6 +426,9 @@ void Input::SetWindowOpen(bool open) {
     }
     windowOpen_ = open;
     if (open) {
+        if (SDL_GetNumTouchDevices() > 0) {
+            lastDevice_ = Device::touch;
+        }
         sdl_->Start();
     } else {
         sdl_->Stop();

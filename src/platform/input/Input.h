@@ -40,6 +40,10 @@ class SdlInputSource;
 // as one lies under it, e.g. when the fade over a starting level is gone.
 class Input {
 public:
+    // What the player last played with: the game names touch buttons on a touch screen, keys
+    // on a keyboard and buttons on a controller (the tutorial signs).
+    enum class Device { touch, keyboard, pad };
+
     explicit Input(World& world);
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
@@ -56,6 +60,9 @@ public:
     // (the back key closes one popup, not the popup and then the one under it).
     bool ConsumeKeyDown(std::string_view key);
     bool PointerHeld(int pointer) const { return pointers_.count(pointer) != 0; }
+    // A finger makes it touch, a key or the mouse keyboard, a controller pad; before any input
+    // it is touch where the device has a touch screen, else keyboard.
+    Device LastDevice() const { return lastDevice_; }
     // The edges applied this frame, in order (releases made by ReleaseAll included).
     const std::vector<InputEvent>& FrameEvents() const { return frameEvents_; }
 
@@ -142,6 +149,7 @@ private:
     std::unique_ptr<SdlInputSource> sdl_;
     bool windowOpen_ = false;
     bool focused_ = true;
+    Device lastDevice_ = Device::keyboard;
 };
 
 }  // namespace sb
