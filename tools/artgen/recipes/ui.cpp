@@ -331,53 +331,58 @@ void panel(Canvas& c) {
     c.draw(body, 0, 0);
 }
 
-void wideButton(Canvas& c) {
+// A rounded button's face: its fill, a rim `rimWidth` wide, a shine band along the top
+// (`shine`: left inset, top, height) and the dark outline.
+void buttonFace(Canvas& c, float inset, float radius, const Paint& fill, Rgba rimColor,
+                Vec2 shineAt, float shineHeight, float shineAlpha, Canvas* extra = nullptr) {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const float rimWidth = 5;
     Canvas body(c.width(), c.height());
     Path shape;
-    shape.roundRect(6, 6, w - 12, h - 12, 30);
-    body.fill(shape,
-              Paint::linear({0, 6}, {0, h - 6},
-                            {{0, rgb(0x3a4a78)}, {0.5f, rgb(0x24305a)}, {1, rgb(0x161d3a)}}));
+    shape.roundRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    body.fill(shape, fill);
     Path rim;
-    rim.roundRect(6, 6, w - 12, h - 12, 30);
-    rim.roundRect(11, 11, w - 22, h - 22, 25).asHole();
-    body.fill(rim, withAlpha(kCyan, 0.9f));
+    rim.roundRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    rim.roundRect(inset + rimWidth, inset + rimWidth, w - 2 * (inset + rimWidth),
+                  h - 2 * (inset + rimWidth), radius - rimWidth)
+        .asHole();
+    body.fill(rim, rimColor);
     Path shine;
-    shine.roundRect(20, 14, w - 40, 24, 12);
-    body.fill(shine, rgb(0xffffff, 0.12f));
+    shine.roundRect(shineAt.x, shineAt.y, w - 2 * shineAt.x, shineHeight, shineHeight / 2);
+    body.fill(shine, rgb(0xffffff, shineAlpha));
+    if (extra) {
+        body.draw(*extra, 0, 0);
+    }
     outline(body, 2.0f, kOutline);
     c.draw(body, 0, 0);
+}
+
+void wideButton(Canvas& c) {
+    float h = static_cast<float>(c.height());
+    buttonFace(c, 6, 30,
+               Paint::linear({0, 6}, {0, h - 6},
+                             {{0, rgb(0x3a4a78)}, {0.5f, rgb(0x24305a)}, {1, rgb(0x161d3a)}}),
+               withAlpha(kCyan, 0.9f), {20, 14}, 24, 0.12f);
 }
 
 // The main action of a screen (Next, Play): a lit button with a chevron at its right end.
 void primaryButton(Canvas& c) {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
     softLight(c, {w / 2, h / 2}, w * 0.55f, withAlpha(kCyan, 0.25f), Blend::Normal);
-    Canvas body(c.width(), c.height());
-    Path shape;
-    shape.roundRect(8, 8, w - 16, h - 16, 34);
-    body.fill(shape,
-              Paint::linear({0, 8}, {0, h - 8},
-                            {{0, rgb(0x5ff0ff)}, {0.45f, rgb(0x1fb2d6)}, {1, rgb(0x0b5f86)}}));
-    Path rim;
-    rim.roundRect(8, 8, w - 16, h - 16, 34);
-    rim.roundRect(13, 13, w - 26, h - 26, 29).asHole();
-    body.fill(rim, rgb(0xe8fdff, 0.95f));
-    Path shine;
-    shine.roundRect(24, 16, w - 48, 26, 13);
-    body.fill(shine, rgb(0xffffff, 0.22f));
-    Path chevron;
+    Canvas chevron(c.width(), c.height());
+    Path arrow;
     float cx = w - 58, cy = h / 2;
-    chevron.polygon({{cx - 16, cy - 26},
-                     {cx + 2, cy - 26},
-                     {cx + 24, cy},
-                     {cx + 2, cy + 26},
-                     {cx - 16, cy + 26},
-                     {cx + 6, cy}});
-    body.fill(chevron, rgb(0xffffff, 0.95f));
-    outline(body, 2.0f, kOutline);
-    c.draw(body, 0, 0);
+    arrow.polygon({{cx - 16, cy - 26},
+                   {cx + 2, cy - 26},
+                   {cx + 24, cy},
+                   {cx + 2, cy + 26},
+                   {cx - 16, cy + 26},
+                   {cx + 6, cy}});
+    chevron.fill(arrow, rgb(0xffffff, 0.95f));
+    buttonFace(c, 8, 34,
+               Paint::linear({0, 8}, {0, h - 8},
+                             {{0, rgb(0x5ff0ff)}, {0.45f, rgb(0x1fb2d6)}, {1, rgb(0x0b5f86)}}),
+               rgb(0xe8fdff, 0.95f), {24, 16}, 26, 0.22f, &chevron);
 }
 
 // A key of a keyboard for the tutorial signs; its letter is drawn over it by the game.
