@@ -26,6 +26,7 @@ TEST(DeveloperLevel, ItsButtonsLeaveTheHudFreeAndTheLanguageButtonNamesTheLangua
             EXPECT_FALSE(Overlap(r, hud.pauseButton->Rect()));
         }
         EXPECT_EQ(s.LabelOf("LanguageButton"), "Language: English");
+        s.RunSeconds(1.0f);  // the level fades in over the buttons
         ASSERT_TRUE(s.Touch("LanguageButton"));
         EXPECT_EQ(DataManager::data.lang, LangManager::kRussian);
         EXPECT_EQ(LangManager::contin, "Продолжить");
