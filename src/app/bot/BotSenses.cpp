@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/bot/BotReach.h"
+#include "game/enemies/EnemyBrain.h"
 #include "game/enemies/EnemyController.h"
 #include "game/level/BossStoryManager.h"
 #include "game/level/MainManager.h"
@@ -56,18 +58,18 @@ void BotSenses::Rescan() {
     switches_.clear();
     checkpoints_.clear();
     for (EnemyController* e : world_.FindComponents<EnemyController>(true)) {
-        enemies_.push_back(e->gameObject()->id());
+        enemies_.push_back(e);
     }
     for (Collider* c : world_.FindComponents<Collider>(true)) {
         if (c->IsTrigger() && IsHazardTag(c->gameObject()->tag)) {
-            hazards_.push_back(c->gameObject()->id());
+            hazards_.push_back(c->gameObject());
         }
     }
     for (TrapSwitch* s : world_.FindComponents<TrapSwitch>(true)) {
-        switches_.push_back(s->gameObject()->id());
+        switches_.push_back(s);
     }
     for (CheckPoint* c : world_.FindComponents<CheckPoint>(true)) {
-        checkpoints_.push_back(c->gameObject()->id());
+        checkpoints_.push_back(c);
     }
 }
 
@@ -81,6 +83,7 @@ void BotSenses::ReadHero(BotView& v) const {
     v.hero = o.Position();
     if (const Rigidbody* body = hero->GetBody()) {
         v.velocity = body->Velocity();
+        v.reach = ReachOf(hero->data, *body, world_.physics());
     }
     v.state = hero->state;
     v.grounded = hero->grounded;
@@ -111,33 +114,33 @@ void BotSenses::ReadLevel(BotView& v) const {
     if (MainManager* level = MainManager::instance) {
         v.levelWon = level->state == MainManager::State::win;
     }
-    for (uint64_t id : enemies_) {
-        GameObject* o = world_.FindById(id);
-        EnemyController* body = o ? o->GetComponent<EnemyController>() : nullptr;
-        if (!body || !o->ActiveInHierarchy() || !body->enabled() ||
+    for (const Ref<EnemyController>& ref : enemies_) {
+        const EnemyController* body = ref.Get();
+        if (!body || !body->gameObject()->ActiveInHierarchy() || !body->enabled() ||
             body->state == EnemyController::State::death) {
             continue;
         }
-        v.enemies.push_back(BotEnemy{id, o->Position(), body->killToExit});
+        v.enemies.push_back(ReadEnemy(*body));
     }
-    for (uint64_t id : hazards_) {
-        GameObject* o = world_.FindById(id);
+    for (const ObjectRef& ref : hazards_) {
+        const GameObject* o = ref.Get();
         if (!o || !o->ActiveInHierarchy()) {
             continue;
         }
         if (std::optional<BotBox> box = Bounds(*o)) {
             const bool deadly = o->tag == "death_fall" || o->tag == "death_trap";
-            v.hazards.push_back(BotHazard{*box, deadly, id});
+            v.hazards.push_back(BotHazard{*box, deadly, o->id()});
         }
     }
-    for (uint64_t id : switches_) {
-        GameObject* o = world_.FindById(id);
-        TrapSwitch* lever = o ? o->GetComponent<TrapSwitch>() : nullptr;
-        if (!lever || lever->turned || !lever->enabled() || !o->ActiveInHierarchy()) {
+    for (const Ref<TrapSwitch>& ref : switches_) {
+        const TrapSwitch* lever = ref.Get();
+        if (!lever || lever->turned || !lever->enabled() ||
+            !lever->gameObject()->ActiveInHierarchy()) {
             continue;
         }
-        BotSwitch s{id, o->Position(), {}};
-        for (GameObject* zone : lever->damageZone) {
+        BotSwitch s{ref.ObjectId(), lever->gameObject()->Position(), {}};
+        for (const ObjectRef& guarded : lever->damageZone) {
+            const GameObject* zone = guarded.Get();
             if (zone && zone->ActiveInHierarchy()) {
                 s.guards.push_back(zone->id());
             }
@@ -146,9 +149,8 @@ void BotSenses::ReadLevel(BotView& v) const {
             v.switches.push_back(std::move(s));
         }
     }
-    for (uint64_t id : checkpoints_) {
-        GameObject* o = world_.FindById(id);
-        CheckPoint* c = o ? o->GetComponent<CheckPoint>() : nullptr;
+    for (const Ref<CheckPoint>& ref : checkpoints_) {
+        const CheckPoint* c = ref.Get();
         v.checkpointsReached += c && c->isEnabled ? 1 : 0;
     }
 }
@@ -193,6 +195,21 @@ void BotSenses::ReadPopups(BotView& v, float elapsed) {
         Tappable(boss->nextButton)) {
         p.storyNext = boss->nextButton;
     }
+}
+
+BotEnemy BotSenses::ReadEnemy(const EnemyController& body) const {
+    const GameObject& o = *body.gameObject();
+    BotEnemy e;
+    e.objectId = o.id();
+    e.position = o.Position();
+    e.mustKill = body.killToExit;
+    e.facing = o.Facing();
+    if (const EnemyBrain* brain = o.GetComponent<EnemyBrain>()) {
+        e.kind = brain->BrainType();
+        e.traits = brain->Traits();
+        e.health = brain->Health();
+    }
+    return e;
 }
 
 std::optional<BotBox> BotSenses::Bounds(const GameObject& o) const {
