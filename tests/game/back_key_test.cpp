@@ -40,6 +40,12 @@ TEST_P(BackKeyTest, PausesALevelAndClosesThePopupsOneAtATime) {
     EXPECT_EQ(s.world().clock.timeScale, 1.0f);
     EXPECT_TRUE(MainManager::isInput);
     EXPECT_EQ(s.world().SceneName(), "LVL 1-1");
+
+    // A full-screen ad lies over the level: the key leaves the game under it alone.
+    s.RunSeconds(1.0f);  // an interstitial has loaded
+    ASSERT_TRUE(s.world().ads().ShowInterstitial());
+    Back();
+    EXPECT_FALSE(s.Shown("PausePopup"));
 }
 
 TEST_P(BackKeyTest, ClosesTheMenusPopupsAndLeavesTheOtherScreensForTheMenu) {

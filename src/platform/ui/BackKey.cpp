@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/services/AdsSdk.h"
 #include "platform/ui/Button.h"
 
 namespace sb {
@@ -34,6 +35,9 @@ bool BackKey::Topmost() const {
 }
 
 void BackKey::Update() {
+    if (world().ads().Showing()) {
+        return;  // a full-screen ad lies over everything; it has its own close button
+    }
     Input& input = world().input();
     bool pressed = false;
     for (const char* key : kKeys) {

@@ -10,6 +10,7 @@ class Button;
 // Back press the topmost shown button that has a BackKey (the close button of the popup on
 // top, a screen's way to the menu, the pause button of a level). One press acts once, on the
 // topmost button only, even when what it opens or closes brings another such button on top.
+// While a full-screen ad shows, the keys leave the game under it alone.
 // Authored field: "button" (id; default: the button on the BackKey's own object). A BackKey
 // on a popup's root that names the popup's close button ranks with the popup.
 class BackKey : public Component {
