@@ -22,7 +22,7 @@ void Playground::HashState(StateHasher& hasher) const {
     hasher.Add(DataManager::data.lang == LangManager::kRussian);
 }
 
-void Playground::Awake() {
+Playground::Playground() {
     // The blob's clip calls this at the frame where it squeezes.
     RegisterCall("Blink", [this] {
         ++blinks;
