@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,18 @@ public:
     void LocalizeStrings();
     // The same loading from a text, for the asset checks: false when it does not parse.
     static bool LoadFromText(const std::string& text, std::string* error);
-    // Every element name the loader fills a text from: the table keys, then the single ones.
+    // Every element name the loader fills a text from: the table keys, the single ones, then
+    // the game's own texts (kOwnKeys). Both files must have all of them.
     static std::vector<std::string> Keys();
+    // A tutorial sign's own text ("sign_..."), which only the levels that place the sign need.
+    static bool IsSignKey(const std::string& name) { return name.rfind("sign_", 0) == 0; }
+    // Texts the game reads through Text() beyond the tables and fields: the shop's unit of
+    // time and the name on a sign's Space key.
+    static constexpr const char* kOwnKeys[] = {"unit_seconds", "key_space"};
+
+    // A text outside the tables and fields above (units, the texts of later signs), by its
+    // element name; empty when neither asset loaded has it.
+    static const std::string& Text(const std::string& key);
 
     static constexpr const char* kRussian = "Русский";
     static constexpr const char* kEnglish = "English";
@@ -48,4 +59,6 @@ public:
         name_boss5;
     // The save alert: its title, its retry button and what the player can do about the fault.
     static std::string save_failed, save_retry, save_no_space, save_read_only, save_unreadable;
+    // Every other element of the asset, by name.
+    static std::map<std::string, std::string> extra;
 };

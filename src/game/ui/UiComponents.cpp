@@ -9,6 +9,7 @@
 #include "game/ui/SelectLVL_Menu.h"
 #include "game/ui/SettingMenu.h"
 #include "game/ui/Tutor.h"
+#include "game/ui/TutorialSign.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UpgradeItem.h"
 #include "game/ui/UpgradeMenu.h"
@@ -22,6 +23,7 @@ void RegisterUiComponents(sb::ComponentRegistry& registry) {
     registry.Add<ReviveMenu>();
     registry.Add<SaveAlert>();
     registry.Add<Tutor>();
+    registry.Add<TutorialSign>();
     registry.Add<UpgradeMenu>();
     registry.Add<UpgradeItem>();
     registry.Add<SelectLVL_Menu>();
