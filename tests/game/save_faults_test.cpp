@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "ScreenScene.h"
+#include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveCodec.h"
 #include "game/level/MainManager.h"
@@ -82,6 +83,18 @@ TEST(SaveFaults, AValueOutsideItsTableKeepsTheSaveAndIsClampedWhereItIsRead) {
     EXPECT_EQ(named, 1);
     EXPECT_TRUE(sb::Log::Contains("'sound' is 2"));
     sb::Log::StopCapture();
+}
+
+// A switch saved as 2 plays as on, and the first press of its switch turns it off.
+TEST(SaveFaults, AMusicSwitchOutsideItsTableTurnsOffAtTheFirstPress) {
+    ScreenScene s("en");
+    Data data = Progress();
+    data.music = 2;
+    Write(s.SaveFile(), EncodeSave(data));
+    s.Open("Menu");
+    ASSERT_NE(AudioManager::instance, nullptr);
+    AudioManager::instance->SwitchMusic();
+    EXPECT_EQ(DataManager::data.music, 0);
 }
 
 // A pipe where the save belongs would hold the start for ever, waiting for a writer.
