@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyComponents.h"
 
 #include "game/enemies/AI_melee.h"
+#include "game/enemies/AI_monk.h"
 #include "game/enemies/AI_range.h"
 #include "game/enemies/CharacterEffect.h"
 #include "game/enemies/Detector.h"
@@ -13,4 +14,5 @@ void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
     registry.Add<CharacterEffect>();
     registry.Add<AI_melee>();
     registry.Add<AI_range>();
+    registry.Add<AI_monk>();
 }

@@ -3,6 +3,7 @@
 // hero that slipped away, and the monk's vanishing to the hero's far side.
 #include <cmath>
 
+#include "game/enemies/AI_monk.h"
 #include "game/enemies/AI_range.h"
 #include "game/level/MainManager.h"
 #include "game/world/PoolManager.h"
@@ -125,6 +126,83 @@ TEST_F(RangedBrainTest, ADeadSkeletonArcherRattlesTwiceAndStaysDown) {
     // A patrol still running meets the closed guard.
     Seconds(archer->data->patrolPause + 0.5f);
     EXPECT_EQ(archer->state, State::death);
+}
+
+TEST_F(RangedBrainTest, AMonkCastsAtAHeroInSightAndHasNoCloseAttack) {
+    Enemy e = Spawn("monk", 8.0f, -1.0f);
+    AI_monk* monk = BrainOf<AI_monk>(e);
+    Frames(1);
+    PlaceHero(2.0f);
+    Frames(2);
+    EXPECT_EQ(monk->state, State::attack);
+    EXPECT_TRUE(sb::Log::Contains("STOP_ALL"));
+    ASSERT_TRUE(FramesUntil([&] { return !Shots("MonkFireball").empty(); }, 40));
+    EXPECT_EQ(Played(DataManager::setting.clip_boss6_fire), 1);
+    ProjectileController* fireball = Shots("MonkFireball")[0];
+    EXPECT_EQ(fireball->speed, monk->data->projectileSpeed);
+    EXPECT_EQ(fireball->damage, monk->data->damage_range);
+    EXPECT_EQ(fireball->direction, (sb::Vec2{-1.0f, 0.0f}));
+
+    monk->SetAttackRange(Hero());
+    EXPECT_EQ(monk->state, State::attack) << "the hero in its reach changes nothing";
+    EXPECT_EQ(monk->playerToHit, Hero());
+}
+
+TEST_F(RangedBrainTest, AHitMonkThatSurvivesReappearsBeyondTheHeroUnlessThatPassesItsBorder) {
+    struct Case {
+        const char* what;
+        float monkX, heroX, stopRight, stopLeft;
+        float expectedX;
+    };
+    const Case cases[] = {
+        {"left of the hero: 4 m beyond it", 5.0f, 10.0f, 30.0f, -30.0f, 14.0f},
+        {"the hero 3 m from the right border: the near side", 5.0f, 10.0f, 13.0f, -30.0f, 6.0f},
+        {"right of the hero: 4 m beyond it", 15.0f, 10.0f, 30.0f, -30.0f, 6.0f},
+        {"the far side past the left border: the near side", 15.0f, 10.0f, 30.0f, 7.0f, 14.0f},
+    };
+    for (const Case& c : cases) {
+        Enemy e = Spawn("monk", c.monkX, 1.0f);
+        AI_monk* monk = BrainOf<AI_monk>(e);
+        Frames(1);
+        monk->stopRight = c.stopRight;
+        monk->stopLeft = c.stopLeft;
+        HangHero({c.heroX, 8.0f});  // above every sensor
+        Frames(1);
+        e.hurtbox->GetDamage(5.0f, nullptr);
+        EXPECT_EQ(monk->state, State::teleport) << c.what;
+        const float health = monk->health;
+
+        // Away between the hit and its return: nothing reaches it.
+        const size_t numbers = Active("DamageText").size();
+        sb::GameObject* shot = PoolManager::GetObject("UltimateShuriken", {0.0f, 8.0f}, 0.0f);
+        auto* shuriken = shot->GetComponent<ProjectileController>();
+        shuriken->currDamage = 30.0f;
+        e.hurtbox->GetDamage(30.0f, shuriken);
+        EXPECT_EQ(monk->health, health) << c.what;
+        EXPECT_EQ(shuriken->currDamage, 30.0f) << c.what;
+        EXPECT_EQ(Active("DamageText").size(), numbers) << c.what;
+        shot->SetActive(false);
+
+        ASSERT_TRUE(FramesUntil([&] { return monk->state == State::attack; }, 60)) << c.what;
+        EXPECT_EQ(e.At().x, c.expectedX) << c.what;
+        EXPECT_EQ(e.object->localScale.x > 0.0f, c.expectedX < c.heroX)
+            << c.what << ": faces the hero";
+        world->Destroy(e.object);
+        HeroObject()->GetComponent<sb::Rigidbody>()->SetKinematic(false);
+        PlaceHero(-40.0f);
+        Frames(2);
+    }
+}
+
+TEST_F(RangedBrainTest, AMonkDiesOfABlowItCannotSurviveWithoutVanishing) {
+    Enemy e = Spawn("monk", 8.0f, -1.0f);
+    AI_monk* monk = BrainOf<AI_monk>(e);
+    Frames(1);
+    e.hurtbox->GetDamage(monk->data->health, nullptr);
+    EXPECT_EQ(monk->state, State::death);
+    Seconds(1.0f);
+    EXPECT_EQ(e.At().x, 8.0f);
+    EXPECT_EQ(DataManager::data.currKills, 1.0f);
 }
 
 }  // namespace
