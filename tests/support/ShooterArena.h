@@ -20,8 +20,20 @@ protected:
     }
     // An enemy from its template at (x, y), facing right (+1) or left (-1).
     Enemy SpawnAt(const std::string& templateName, sb::Vec2 at, float facing) {
-        Enemy e = Spawn(templateName, at.x, facing);
-        e.object->SetPosition(at);
+        Enemy e;
+        e.object = world->Instantiate(templateName, at);
+        if (!e.object) {
+            ADD_FAILURE() << "no template " << templateName;
+            return e;
+        }
+        e.object->localScale.x *= facing;
+        e.body = e.object->GetComponent<EnemyController>();
+        for (const auto& child : e.object->Children()) {
+            Detector* d = child->GetComponent<Detector>();
+            if (d && d->colliderType == Detector::ColliderType::hurtbox) {
+                e.hurtbox = d;
+            }
+        }
         return e;
     }
     // The shots of that pool in flight or bursting now.

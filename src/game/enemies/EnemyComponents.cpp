@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyComponents.h"
 
+#include "game/enemies/AI_fly.h"
 #include "game/enemies/AI_melee.h"
 #include "game/enemies/AI_monk.h"
 #include "game/enemies/AI_range.h"
@@ -15,4 +16,5 @@ void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
     registry.Add<AI_melee>();
     registry.Add<AI_range>();
     registry.Add<AI_monk>();
+    registry.Add<AI_fly>();
 }
