@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyComponents.h"
 
 #include "game/enemies/AI_fly.h"
+#include "game/enemies/AI_harpy.h"
 #include "game/enemies/AI_melee.h"
 #include "game/enemies/AI_monk.h"
 #include "game/enemies/AI_range.h"
@@ -17,4 +18,5 @@ void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
     registry.Add<AI_range>();
     registry.Add<AI_monk>();
     registry.Add<AI_fly>();
+    registry.Add<AI_harpy>();
 }

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "game/enemies/AI_fly.h"
+#include "game/enemies/AI_harpy.h"
+#include "game/level/MainManager.h"
+#include "game/world/EnemySpawner.h"
 #include "support/ShooterArena.h"
 
 namespace {
@@ -89,6 +92,81 @@ TEST_F(FlyingBrainTest, AnImpKilledInTheMiddleOfASwoopDiesWhereItIs) {
     const sb::Vec2 at = e.At();
     Seconds(1.0f);
     EXPECT_EQ(e.At(), at);
+}
+
+TEST_F(FlyingBrainTest, AHarpyShootsOnlyWhileTheHeroIsInItsFiringRangeThenFliesHome) {
+    Enemy e = SpawnAt("harpy", {0.0f, 3.2f}, -1.0f);  // borders at -5 and 5
+    AI_harpy* harpy = BrainOf<AI_harpy>(e);
+    Frames(1);
+    EXPECT_EQ(harpy->state, State::patrol);
+    harpy->SetDetectRange(true);
+    EXPECT_EQ(harpy->state, State::patrol) << "its detect box means nothing to it";
+    // It patrols between its borders.
+    Seconds(harpy->data->patrolPause + 0.5f);
+    EXPECT_EQ(e.body->moveDirection, -1.0f);
+    ASSERT_TRUE(FramesUntil([&] { return e.At().x <= -5.0f; }, 400));
+
+    const float full = Hero()->health;
+    PlaceHero(-3.0f);
+    Frames(2);
+    EXPECT_EQ(harpy->state, State::attack);
+    EXPECT_EQ(e.body->moveDirection, 0.0f) << "it hovers to shoot";
+    ASSERT_TRUE(FramesUntil([&] { return !Shots("HarpyOrb").empty(); }, 40));
+    ProjectileController* orb = Shots("HarpyOrb")[0];
+    EXPECT_TRUE(orb->homing);
+    EXPECT_EQ(orb->speed, harpy->data->projectileSpeed);
+    EXPECT_EQ(orb->damage, harpy->data->damage_range);
+    ASSERT_TRUE(FramesUntil([&] { return Hero()->health < full; }, 120)) << "it homes in";
+    EXPECT_EQ(Hero()->health, full + harpy->data->damage_range);
+    Seconds(harpy->data->attackInterval);
+    EXPECT_EQ(harpy->state, State::attack) << "again while the hero stays";
+
+    PlaceHero(-40.0f);
+    Frames(2);
+    EXPECT_EQ(harpy->playerToHit, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return !harpy->attacking; }, 60));
+    const int shots = static_cast<int>(Shots("HarpyOrb").size());
+    ASSERT_TRUE(FramesUntil([&] { return harpy->state == State::patrol; }, 400));
+    EXPECT_NEAR(e.At().x, 0.0f, 0.1f) << "home first";
+    EXPECT_LE(static_cast<int>(Shots("HarpyOrb").size()), shots) << "no shot without the hero";
+}
+
+TEST_F(FlyingBrainTest, AHarpyWhoseAttackEndsWithTheLevelLostFliesHome) {
+    Enemy e = SpawnAt("harpy", {0.0f, 3.2f}, -1.0f);
+    AI_harpy* harpy = BrainOf<AI_harpy>(e);
+    Frames(1);
+    PlaceHero(-2.0f);
+    Frames(2);
+    ASSERT_EQ(harpy->state, State::attack);
+    MainManager::instance->state = MainManager::State::lose;
+    ASSERT_TRUE(FramesUntil([&] { return !harpy->attacking; }, 60));
+    EXPECT_EQ(harpy->state, State::returnToPatrol);
+    Seconds(harpy->data->attackInterval + 0.5f);
+    EXPECT_NE(harpy->state, State::attack);
+}
+
+TEST_F(FlyingBrainTest, ASpawnersOrdersReachTheImpWholeAndTheHarpyAndMonkAsBordersOnly) {
+    struct Case {
+        const char* templateName;
+        bool takesPatrol;
+    };
+    for (const Case c : {Case{"imp", true}, Case{"harpy", false}, Case{"monk", false}}) {
+        sb::GameObject* at = world->Instantiate("enemy_spawner", {20.0f, 0.0f});
+        auto* spawner = at->GetComponent<EnemySpawner>();
+        spawner->enemyToSpawn = c.templateName;
+        spawner->minSpawnDelay = spawner->maxSpawnDelay = 0.5f;
+        spawner->patrolDistance = 7.0f;
+        Seconds(0.6f);
+        spawner->StopSpawn();
+        std::vector<BrainBase*> brains = world->FindComponents<BrainBase>();
+        ASSERT_EQ(brains.size(), 1u) << c.templateName;
+        EXPECT_EQ(brains[0]->stopRight, 26.0f) << c.templateName;
+        EXPECT_EQ(brains[0]->stopLeft, 14.0f) << c.templateName;
+        EXPECT_EQ(brains[0]->patrolDistance == 7.0f, c.takesPatrol) << c.templateName;
+        world->Destroy(brains[0]->gameObject());
+        world->Destroy(at);
+        Frames(1);
+    }
 }
 
 }  // namespace
