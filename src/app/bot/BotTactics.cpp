@@ -1,12 +1,19 @@
 #include "app/bot/BotTactics.h"
 
+#include "app/bot/HarpyTactic.h"
+#include "app/bot/ImpTactic.h"
 #include "app/bot/MeleeTactic.h"
+#include "app/bot/ShooterTactic.h"
 
 namespace sb {
 
 BotTactics::BotTactics() : fallback_(std::make_unique<MeleeTactic>()) {
     // One line for each kind with a tactic of its own.
     Add(Detector::Type::melee, std::make_unique<MeleeTactic>());
+    Add(Detector::Type::range, std::make_unique<ShooterTactic>("archer"));
+    Add(Detector::Type::monk, std::make_unique<ShooterTactic>("monk"));
+    Add(Detector::Type::imp, std::make_unique<ImpTactic>());
+    Add(Detector::Type::harpy, std::make_unique<HarpyTactic>());
 }
 
 void BotTactics::Add(Detector::Type kind, std::unique_ptr<BotTactic> tactic) {
