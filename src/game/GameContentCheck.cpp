@@ -7,6 +7,7 @@
 #include "game/data/Settings.h"
 #include "game/data/SettingsLoader.h"
 #include "game/enemies/EnemyDataLoader.h"
+#include "game/enemies/ShooterContentCheck.h"
 #include "game/player/PlayerDataLoader.h"
 #include "platform/services/Files.h"
 
@@ -84,5 +85,6 @@ int CheckGameContent(const std::string& root, std::vector<std::string>& lines) {
             }
         }
     }
+    faults += CheckShooterContent(root, lines);
     return faults;
 }
