@@ -13,10 +13,13 @@
 #include "game/GameContentCheck.h"
 #include "game/data/DataManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/content/AppInfo.h"
 #include "platform/content/ContentDir.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentReport.h"
 #include "platform/content/ContentValidation.h"
 #include "platform/input/Input.h"
+#include "platform/render/AnimatorLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -60,6 +63,7 @@ int RunApp(const AppOptions& o) {
     if (!o.contentDir.empty()) {
         SetContentDir(o.contentDir);
         SpriteLibrary::SetArtDir(o.contentDir + "/art");
+        AnimatorLibrary::SetAnimDir(o.contentDir + "/anim");
     }
     if (!o.logFile.empty() && !Log::SetFile(o.logFile)) {
         std::fprintf(stderr, "soulblink: cannot write the log file %s\n", o.logFile.c_str());
@@ -68,6 +72,17 @@ int RunApp(const AppOptions& o) {
     Log::SetTrace(o.trace);
     if (o.validate) {
         return Validate();
+    }
+
+    // The name the window shows and the player's data folder is found by.
+    ContentReport appReport;
+    appReport.echoToLog = false;
+    AppInfo app;
+    if (!ReadAppInfo(ContentDir(), appReport, app)) {
+        for (const std::string& line : appReport.Lines()) {
+            std::fprintf(stderr, "soulblink: %s (in %s)\n", line.c_str(), ContentDir().c_str());
+        }
+        return 1;
     }
 
     WorldOptions wo;
@@ -86,6 +101,7 @@ int RunApp(const AppOptions& o) {
     }
     world.SetContent(&content);
 
+    world.system().SetAppName(app.name, app.organization);
     if (!o.dataDir.empty()) {
         world.system().SetDataDirectory(o.dataDir);
     }
@@ -117,7 +133,7 @@ int RunApp(const AppOptions& o) {
 
     Renderer& renderer = world.renderer();
     if (!o.headless) {
-        if (!renderer.OpenWindow("Soulblink", o.width, o.height)) {
+        if (!renderer.OpenWindow(app.name, o.width, o.height)) {
             std::fprintf(stderr, "soulblink: cannot open a window: %s\n", SDL_GetError());
             return 1;
         }

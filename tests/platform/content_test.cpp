@@ -8,6 +8,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentValidation.h"
 #include "platform/content/Fields.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/TileMapLayer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/EngineComponents.h"
@@ -78,12 +79,22 @@ public:
 };
 KeepOne* KeepOne::instance = nullptr;
 
+// Answers one of the two names its walk clip calls.
+class Stepper : public Component {
+public:
+    Stepper() {
+        RegisterCall("Step", [] {});
+    }
+    const char* TypeName() const override { return "Stepper"; }
+};
+
 ComponentRegistry TestRegistry() {
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
     registry.Add<Follower>();
     registry.Add<Zone>();
     registry.Add<KeepOne>();
+    registry.Add<Stepper>();
     return registry;
 }
 
@@ -123,6 +134,21 @@ TEST_F(ContentTest, SceneBuildsObjectsChildrenComponentsAndReferences) {
     ASSERT_TRUE(hero && eye && door);
     EXPECT_EQ(hero->tag, "Player");
     EXPECT_EQ(hero->layer, 2);
+    // The layers meet as physics.json says: the ground and hurt boxes do not.
+    Physics& physics = world.physics();
+    const int ground = physics.LayerIndex("Ground");
+    EXPECT_EQ(ground, 1);
+    EXPECT_FALSE(physics.LayersCollide(ground, hero->layer));
+    EXPECT_TRUE(physics.LayersCollide(0, hero->layer));
+    EXPECT_TRUE(physics.LayersCollide(ground, ground));
+    const int hurtbox = hero->layer;
+    physics.SetLayersCollide(ground, hurtbox, true);
+    ASSERT_TRUE(world.LoadSceneNow("Basic"));
+    EXPECT_FALSE(physics.LayersCollide(ground, hurtbox)) << "a scene starts with the content's";
+    hero = FindAny(world, "Hero");
+    eye = FindAny(world, "Eye");
+    door = FindAny(world, "door");
+    ASSERT_TRUE(hero && eye && door);
     EXPECT_EQ(hero->localPosition, Vec2(1, 2));
     EXPECT_EQ(hero->localRotation, 90.0f);
     EXPECT_EQ(hero->Facing(), -1);
@@ -347,6 +373,31 @@ TEST_F(BrokenContentTest, FaultsNameFileAndPlace) {
         {"not_an_object", "error: scenes/not_an_object.json: objects[0]: expected an object"},
         {"not_an_object", "warning: scenes/not_an_object.json: keep: unknown key"},
         {"missing_scene", "error: scenes/missing_scene.json: file not found"},
+        {"bad_json", "error: physics.json: layers[0].meets[2]: no layer \"Nowhere\""},
+        {"bad_json",
+         "error: physics.json: layers[0].meets: \"Default\" meets \"Ground\" but \"Ground\" "
+         "does not meet \"Default\""},
+        {"bad_json", "error: physics.json: layers[2].name: layer \"Ground\" is listed twice"},
+        {"bad_json", "error: physics.json: layers[3].name: a layer needs a name"},
+        {"bad_json",
+         "error: physics.json: layers[4].meets: missing: the list of layers \"Hurtbox\" meets"},
+        {"bad_json",
+         "error: physics.json: layers[5]: expected a layer with a \"name\" and what it "
+         "\"meets\""},
+        {"bad_json", "warning: physics.json: tiles.colour: unknown key"},
+        {"bad_json", "warning: physics.json: gravity: unknown key"},
+        // Each of these showed in the game as a blank or a placeholder and passed unseen.
+        {"lost_picture",
+         "error: levels/lost_picture.tmj: tilesets[0].image: no picture \"levels/nowhere.png\""},
+        {"no_columns",
+         "error: levels/no_columns.tmj: tilesets[0].columns: must be 1 or more (the tiles in one "
+         "row of the picture), is 0"},
+        {"number_out_of_range",
+         "error: scenes/number_out_of_range.json: line 2, column 67: invalid JSON: number "
+         "overflow parsing '1e400'"},
+        {"wrong_picture",
+         "error: scenes/wrong_picture.json: objects[0].components[0].sprite: no sprite "
+         "\"ui/pause_buton\""},
     };
     for (const BrokenCase& c : cases) {
         World scratch;
@@ -385,9 +436,18 @@ TEST_F(BrokenContentTest, ValidationReportsEveryBrokenFileOnce) {
     int errors = ValidateContent(kBroken, registry, lines);
     EXPECT_GE(errors, 20) << Joined(lines);
     for (const char* file : {"scenes/bad_json.json", "templates/cycle_b.json", "levels/faults.tmj",
-                             "levels/infinite.tmj"}) {
+                             "levels/infinite.tmj", "physics.json", "app.json"}) {
         EXPECT_TRUE(AnyLineHas(lines, std::string("error: ") + file)) << file << "\n"
                                                                       << Joined(lines);
+    }
+    // The application's name and organization name the folder of the player's data.
+    for (const char* line :
+         {"error: app.json: name: \"Soul/blink\" names a folder of the player's data: not empty, "
+          "no slashes",
+          "error: app.json: organization: \"\" names a folder",
+          "warning: app.json: icon: unknown "
+          "key"}) {
+        EXPECT_TRUE(AnyLineHas(lines, line)) << line << "\n" << Joined(lines);
     }
     // Animation machines name their file from the project root.
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
@@ -399,6 +459,14 @@ TEST_F(BrokenContentTest, ValidationReportsEveryBrokenFileOnce) {
                l.find("clips.walk.sheet: no sprite sheet \"enemies/nobody_walk\"") !=
                    std::string::npos;
     })) << Joined(lines);
+    // An animation event no component of its object answers (the machine is the checked
+    // content's own).
+    EXPECT_TRUE(AnyLineHas(lines,
+                           "error: scenes/wrong_event.json: objects[0].components: "
+                           "tests/fixtures/content/broken/anim/stomper.json: clip \"walk\" calls "
+                           "Stomp, which no component of \"Walker\" (Animator, Stepper) answers"))
+        << Joined(lines);
+    EXPECT_FALSE(AnyLineHas(lines, "calls Step,")) << Joined(lines);
     // The cycle is found from the scene and again from each template file, reported once.
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) {

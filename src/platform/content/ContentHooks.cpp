@@ -1,23 +1,36 @@
 #include "platform/content/ContentHooks.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
 
 #include "platform/content/ContentJson.h"
+#include "platform/content/ContentReport.h"
+#include "platform/content/PhysicsSettings.h"
 #include "platform/physics/ChainOutlines.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Animator.h"
 #include "platform/render/AnimatorControllerReader.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
 namespace sb {
 
-int ContentLayerByName(World& world, std::string_view name) {
-    // The layers content may name; anything else is a typo worth reporting, not a new layer.
-    static constexpr std::string_view kLayers[] = {"Default", "Ground",      "Hurtbox",
-                                                   "Enemy",   "Projectile",  "Pickup",
-                                                   "UI",      "EnemySensor", "EnemyHurtbox"};
-    // Registered in this order, so every world numbers them the same.
-    for (std::string_view known : kLayers) {
-        world.physics().LayerByName(known);
+void ApplyContentLayers(World& world, const PhysicsSettings& settings) {
+    world.physics().ApplyLayerTable(settings.layers);
+}
+
+void EnsureContentLayers(World& world, const PhysicsSettings& settings) {
+    if (!world.physics().HasLayerTable()) {
+        ApplyContentLayers(world, settings);
+    }
+}
+
+int ContentLayerByName(World& world, const PhysicsSettings& settings, std::string_view name) {
+    // A name the content file does not list is a typo worth reporting, not a new layer.
+    if (settings.layers.Find(name) < 0) {
+        return -1;
     }
     return world.physics().LayerIndex(name);
 }
@@ -42,6 +55,36 @@ std::vector<OutlineLoop> ContentChainOutlines(const TileSolidMask& mask) {
     // Tile units with the map's bottom-left corner at (0, 0): the top-left is at y = height.
     return BuildChainOutlines(cells, mask.width, mask.height, 1.0f,
                               Vec2{0.0f, static_cast<float>(mask.height)});
+}
+
+void CheckAnimationCalls(const GameObject& object, const std::string& file,
+                         const std::string& place, ContentReport& report) {
+    for (const auto& component : object.Components()) {
+        const auto* animator = dynamic_cast<const Animator*>(component.get());
+        const AnimatorController* machine = animator ? animator->Controller() : nullptr;
+        if (!machine) {
+            continue;
+        }
+        std::set<std::pair<std::string, std::string>> told;  // (clip, call)
+        for (const AnimationClip& clip : machine->clips) {
+            for (const AnimationEvent& event : clip.events) {
+                const bool answered =
+                    std::any_of(object.Components().begin(), object.Components().end(),
+                                [&event](const auto& c) { return c->HasCall(event.call); });
+                if (answered || !told.emplace(clip.name, event.call).second) {
+                    continue;
+                }
+                std::string types;
+                for (const auto& c : object.Components()) {
+                    types += std::string(types.empty() ? "" : ", ") + c->TypeName();
+                }
+                report.Error(file, place,
+                             machine->file + ": clip \"" + clip.name + "\" calls " + event.call +
+                                 ", which no component of \"" + object.name + "\" (" + types +
+                                 ") answers");
+            }
+        }
+    }
 }
 
 void ValidateAnimationFile(const std::string& path, const std::string& shownName,

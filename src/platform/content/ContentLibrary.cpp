@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/ContentHooks.h"
 #include "platform/content/ContentJson.h"
 #include "platform/content/MapBuilder.h"
 #include "platform/content/ObjectBuilder.h"
@@ -68,12 +69,14 @@ bool ContentLibrary::BuildScene(World& world, int buildIndex) {
         report_.Error(kOrderFile, "", "no scene at build index " + std::to_string(buildIndex));
         return false;
     }
+    // Each scene starts with the layers as the content has them.
+    ApplyContentLayers(world, files_.Physics(report_));
     const std::string file = "scenes/" + SceneName(buildIndex) + ".json";
     ContentFiles::JsonEntry& entry = files_.Json(file, report_);
     if (!entry.ok) {
         return false;
     }
-    ObjectBuilder builder(world, registry_, files_, report_);
+    ObjectBuilder builder(world, registry_, files_, report_, &names_);
     BuildUnit unit = builder.BeginUnit(file, entry.built);
     if (!entry.doc.is_object()) {
         unit.report->Error(file, "", "expected a scene object with \"objects\"");
@@ -110,7 +113,7 @@ bool ContentLibrary::BuildScene(World& world, int buildIndex) {
 
 GameObject* ContentLibrary::BuildTemplate(World& world, std::string_view templateName,
                                           GameObject* parent) {
-    ObjectBuilder builder(world, registry_, files_, report_);
+    ObjectBuilder builder(world, registry_, files_, report_, &names_);
     std::unique_ptr<IdScope> scope;
     return builder.BuildInstance(std::string(templateName), parent, nullptr, "", scope);
 }
@@ -120,7 +123,7 @@ bool ContentLibrary::BuildMap(World& world, const std::string& mapPath) {
     if (!map.ok) {
         return false;
     }
-    ObjectBuilder builder(world, registry_, files_, report_);
+    ObjectBuilder builder(world, registry_, files_, report_, &names_);
     BuildUnit unit = builder.BeginUnit(mapPath, map.built);
     MapBuilder(builder).Build(map.map, unit);
     return builder.Faults() == 0;

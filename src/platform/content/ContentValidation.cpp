@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/content/AppInfo.h"
 #include "platform/content/ContentHooks.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/render/AnimatorLibrary.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/EngineComponents.h"
@@ -46,9 +48,15 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
                     std::vector<std::string>& lines) {
     ContentLibrary library(contentRoot, registry, false);
     ContentReport& report = library.Report();
+    // The pictures and machines the checked content names are its own.
     const std::string artDir = SpriteLibrary::ArtDir();
+    const std::string animDir = AnimatorLibrary::AnimDir();
     SpriteLibrary::SetArtDir(contentRoot + "/art");
+    if (animDir != contentRoot + "/anim") {
+        AnimatorLibrary::SetAnimDir(contentRoot + "/anim");
+    }
 
+    library.Physics();
     WorldOptions options;
     options.headless = true;
     for (int i = 0; i < library.SceneCount(); ++i) {
@@ -75,8 +83,13 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
     }
 
     SpriteLibrary::ValidateAll(report);
+    AppInfo app;
+    ReadAppInfo(contentRoot, report, app);
 
     SpriteLibrary::SetArtDir(artDir);
+    if (AnimatorLibrary::AnimDir() != animDir) {
+        AnimatorLibrary::SetAnimDir(animDir);
+    }
     lines.insert(lines.end(), report.Lines().begin(), report.Lines().end());
     return report.Errors();
 }

@@ -27,13 +27,17 @@ void Fault(BuildUnit& unit, const std::string& place, const std::string& message
 }  // namespace
 
 ObjectBuilder::ObjectBuilder(World& world, const ComponentRegistry& registry, ContentFiles& files,
-                             ContentReport& report)
+                             ContentReport& report, const ContentNames* names)
     : world_(world),
       registry_(registry),
       files_(files),
       report_(report),
+      names_(names),
       reportErrorsAtStart_(report.Errors()) {
     quiet_.echoToLog = false;
+    // A world that builds from content without loading a scene gets the layers before its
+    // first object, so what it builds meets as the content says from the first step.
+    EnsureContentLayers(world_, files_.Physics(report_));
 }
 
 int ObjectBuilder::Faults() const {
@@ -72,7 +76,7 @@ bool ObjectBuilder::ReadLayer(Fields& fields, const std::string& place, BuildUni
     if (!fields.Get("layer", name)) {
         return false;
     }
-    int number = ContentLayerByName(world_, name);
+    int number = ContentLayerByName(world_, files_.Physics(report_), name);
     if (number < 0) {
         Fault(unit, KeyPlace(place, "layer"), "unknown layer \"" + name + "\"");
         return false;
@@ -108,6 +112,7 @@ GameObject* ObjectBuilder::BuildObject(const json& entry, const std::string& pla
     }
     if (components) {
         BuildComponents(*object, *components, place, unit);
+        CheckCalls(*object, KeyPlace(place, "components"), unit);
     }
     if (children) {
         if (!children->is_array()) {
@@ -284,6 +289,9 @@ void ObjectBuilder::ApplyOverride(GameObject& object, const json& override,
                 }
                 ReadFields(*target, it.value(), KeyPlace(at, it.key()), unit);
             }
+            if (components->contains("Animator")) {
+                CheckCalls(object, KeyPlace(at, "Animator"), unit);
+            }
         }
     }
     if (children) {
@@ -307,6 +315,14 @@ void ObjectBuilder::ApplyOverride(GameObject& object, const json& override,
     }
 }
 
+void ObjectBuilder::CheckCalls(const GameObject& object, const std::string& place,
+                               BuildUnit& unit) {
+    // Once per file, like the file's other faults: copies made later are not checked again.
+    if (unit.report != &quiet_) {
+        CheckAnimationCalls(object, unit.file, place, *unit.report);
+    }
+}
+
 void ObjectBuilder::ReadFields(Component& component, const json& fields, const std::string& place,
                                BuildUnit& unit) {
     if (!fields.is_object()) {
@@ -314,6 +330,7 @@ void ObjectBuilder::ReadFields(Component& component, const json& fields, const s
         return;
     }
     auto reader = std::make_unique<Fields>(fields, unit.file, place, *unit.report);
+    reader->SetNames(names_);
     try {
         component.Read(*reader);
     } catch (const std::exception& e) {
