@@ -125,7 +125,11 @@ int CheckGameContent(const std::string& root, std::vector<std::string>& lines) {
             EnemyData data;
             std::vector<std::string> recordErrors;
             std::vector<std::string> recordWarnings;
-            LoadEnemyData(record, data, recordErrors, recordWarnings);
+            if (LoadEnemyData(record, data, recordErrors, recordWarnings) &&
+                !data.projectileName.empty()) {
+                faults += CheckShooterPool(root, "enemies/" + record.filename().string(),
+                                           data.projectileName, lines);
+            }
             for (const std::string& e : recordErrors) {
                 fault(e);
             }
@@ -134,6 +138,5 @@ int CheckGameContent(const std::string& root, std::vector<std::string>& lines) {
             }
         }
     }
-    faults += CheckShooterContent(root, lines);
     return faults;
 }

@@ -18,24 +18,6 @@ protected:
     static B* BrainOf(const Enemy& e) {
         return e.object->GetComponent<B>();
     }
-    // An enemy from its template at (x, y), facing right (+1) or left (-1).
-    Enemy SpawnAt(const std::string& templateName, sb::Vec2 at, float facing) {
-        Enemy e;
-        e.object = world->Instantiate(templateName, at);
-        if (!e.object) {
-            ADD_FAILURE() << "no template " << templateName;
-            return e;
-        }
-        e.object->localScale.x *= facing;
-        e.body = e.object->GetComponent<EnemyController>();
-        for (const auto& child : e.object->Children()) {
-            Detector* d = child->GetComponent<Detector>();
-            if (d && d->colliderType == Detector::ColliderType::hurtbox) {
-                e.hurtbox = d;
-            }
-        }
-        return e;
-    }
     // The shots of that pool in flight or bursting now.
     std::vector<ProjectileController*> Shots(const std::string& pool) {
         std::vector<ProjectileController*> out;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/bot/BotTactic.h"
+#include "app/bot/EngageTactic.h"
 
 namespace sb {
 
 // For the harpies: a harpy hovers over the hero while it shoots, so the hero goes under it,
 // with the harpy just in front, and jumps to strike it at the top of the jump (both jumps when
 // one does not reach); its homing orbs follow a jump, so they are blinked through.
-class HarpyTactic : public BotTactic {
+class HarpyTactic : public EngageTactic {
 public:
     static constexpr float kEngageRange = 7.0f;
     static constexpr float kEngageHeight = 6.0f;
@@ -16,11 +16,8 @@ public:
     // How far the hero's blade reaches above its feet.
     static constexpr float kBladeTop = 1.6f;
 
+    HarpyTactic() : EngageTactic(kEngageRange, kEngageHeight) {}
     const char* Name() const override { return "harpy"; }
-    float EngageRange(const BotView& /*view*/, const BotEnemy& /*enemy*/) const override {
-        return kEngageRange;
-    }
-    float EngageHeight() const override { return kEngageHeight; }
     void Fight(BotMoves& moves, const BotView& view, const BotEnemy& enemy, BotIntent& out,
                float dt) const override;
 };

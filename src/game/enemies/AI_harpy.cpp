@@ -4,7 +4,6 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyData.h"
 #include "game/player/PlayerController.h"
-#include "platform/render/Animator.h"
 
 AI_harpy::AI_harpy() {
     state = State::returnToPatrol;
@@ -30,12 +29,8 @@ void AI_harpy::SetPatrolLimits(float /*patrolDistance*/, float right, float left
 void AI_harpy::EnterState(State setState) {
     switch (setState) {
         case State::attack:
-            attacking = true;
-            if (animator) {
-                animator->speed = data->attackSpeed_range;
-            }
             controller->Idle();
-            controller->Attack(EnemyController::AttackType::range);
+            BeginShot();
             break;
         case State::death:
             DeathEntry();
@@ -53,10 +48,7 @@ void AI_harpy::SetAttackRange(PlayerController* playerController) {
 }
 
 void AI_harpy::FinishAttack() {
-    attacking = false;
-    if (animator) {
-        animator->speed = 1.0f;
-    }
+    EndAttack();
     if (!LevelLost()) {
         StopBrainRoutines();
         if (playerToHit) {

@@ -4,7 +4,6 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyData.h"
 #include "game/player/PlayerController.h"
-#include "platform/render/Animator.h"
 #include "platform/scene/GameObject.h"
 
 AI_monk::AI_monk() {
@@ -36,11 +35,7 @@ void AI_monk::EnterState(State setState) {
             StartRoutine("Patrol");
             break;
         case State::attack:
-            attacking = true;
-            if (animator) {
-                animator->speed = data->attackSpeed_range;
-            }
-            controller->Attack(EnemyController::AttackType::range);
+            BeginShot();
             break;
         case State::teleport:
             attacking = false;

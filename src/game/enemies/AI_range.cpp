@@ -44,11 +44,7 @@ void AI_range::EnterState(State setState) {
             StartRoutine("Patrol");
             break;
         case State::attack_range:
-            attacking = true;
-            if (animator) {
-                animator->speed = data->attackSpeed_range;
-            }
-            controller->Attack(EnemyController::AttackType::range);
+            BeginShot();
             break;
         case State::attack_melee:
             if (animator) {

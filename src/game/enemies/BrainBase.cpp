@@ -260,11 +260,15 @@ void BrainBase::HitPlayer() {
     }
 }
 
-void BrainBase::FinishAttack() {
+void BrainBase::EndAttack() {
     attacking = false;
     if (animator) {
         animator->speed = 1.0f;
     }
+}
+
+void BrainBase::FinishAttack() {
+    EndAttack();
     if (LevelLost()) {
         SetState(State::returnToPatrol);
         return;

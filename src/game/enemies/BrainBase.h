@@ -155,6 +155,8 @@ protected:
     // routines by name never ends it. It is registered as "TurnAround" too, for brains that
     // start it by name.
     void StartTurnAround();
+    // An attack's animation is over: not attacking, the animation at its own speed again.
+    void EndAttack();
     // Registers the animation events "HitPlayer" and "FinishAttack".
     void RegisterAttackEvents();
     void PlaySound(const std::string& clip, float volume, float randomize) const;

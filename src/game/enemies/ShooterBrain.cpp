@@ -34,11 +34,16 @@ void ShooterBrain::Shot() {
     }
 }
 
-void ShooterBrain::FinishAttack() {
-    attacking = false;
+void ShooterBrain::BeginShot() {
+    attacking = true;
     if (animator) {
-        animator->speed = 1.0f;
+        animator->speed = data->attackSpeed_range;
     }
+    controller->Attack(EnemyController::AttackType::range);
+}
+
+void ShooterBrain::FinishAttack() {
+    EndAttack();
     if (LevelLost()) {
         SetState(State::patrol);
         return;

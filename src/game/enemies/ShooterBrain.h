@@ -20,6 +20,9 @@ public:
     sb::ObjectRef shotPoint;
 
 protected:
+    // The shooting attack: attacking, the animation at attackSpeed_range, the body's
+    // "attack_range".
+    void BeginShot();
     // Registers "Patrol" as standing and turning about every patrolPause, and
     // "TryToFindTarget".
     void RegisterStandingRoutines();

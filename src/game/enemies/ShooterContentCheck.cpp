@@ -1,6 +1,5 @@
 #include "game/enemies/ShooterContentCheck.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -72,45 +71,22 @@ std::string NotAnEnemyShot(const json& shot) {
 
 }  // namespace
 
-int CheckShooterContent(const std::string& root, std::vector<std::string>& lines) {
-    int faults = 0;
-    auto fault = [&](const std::string& line) {
-        lines.push_back("error: " + line);
-        ++faults;
-    };
-    const fs::path enemies = fs::path(root) / "enemies";
-    if (!fs::is_directory(enemies)) {
+int CheckShooterPool(const std::string& root, const std::string& record, const std::string& name,
+                     std::vector<std::string>& lines) {
+    const std::map<std::string, Pool> pools = PoolsOf(ReadJson(fs::path(root) / kPoolsFile));
+    auto pool = pools.find(name);
+    if (pool == pools.end()) {
+        lines.push_back("error: " + record + ": projectileName: no pool \"" + name +
+                        "\" in the level pools (" + kPoolsFile + "): the enemy cannot shoot");
+        return 1;
+    }
+    const std::string shotFile = "templates/" + pool->second.templateName + ".json";
+    const std::string why = NotAnEnemyShot(ReadJson(fs::path(root) / shotFile));
+    if (why.empty()) {
         return 0;
     }
-    std::vector<fs::path> records;
-    for (const fs::directory_entry& entry : fs::directory_iterator(enemies)) {
-        if (entry.path().extension() == ".json") {
-            records.push_back(entry.path());
-        }
-    }
-    std::sort(records.begin(), records.end());
-    const std::map<std::string, Pool> pools = PoolsOf(ReadJson(fs::path(root) / kPoolsFile));
-    for (const fs::path& path : records) {
-        const json record = ReadJson(path);
-        if (!record.is_object() || !record.contains("projectileName") ||
-            !record["projectileName"].is_string()) {
-            continue;  // the record's own check names what is wrong with it
-        }
-        const std::string name = record["projectileName"].get<std::string>();
-        const std::string file = "enemies/" + path.filename().string();
-        auto pool = pools.find(name);
-        if (pool == pools.end()) {
-            fault(file + ": projectileName: no pool \"" + name + "\" in the level pools (" +
-                  kPoolsFile + "): the enemy cannot shoot");
-            continue;
-        }
-        const std::string shotFile = "templates/" + pool->second.templateName + ".json";
-        const std::string why = NotAnEnemyShot(ReadJson(fs::path(root) / shotFile));
-        if (!why.empty()) {
-            fault(std::string(kPoolsFile) + ": pools[" + std::to_string(pool->second.index) +
-                  "]: the pool \"" + name + "\" that " + file +
-                  " shoots from is no enemy shot: " + shotFile + " " + why);
-        }
-    }
-    return faults;
+    lines.push_back("error: " + std::string(kPoolsFile) + ": pools[" +
+                    std::to_string(pool->second.index) + "]: the pool \"" + name + "\" that " +
+                    record + " shoots from is no enemy shot: " + shotFile + " " + why);
+    return 1;
 }

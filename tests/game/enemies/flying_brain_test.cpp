@@ -16,7 +16,7 @@ using State = BrainBase::State;
 class FlyingBrainTest : public ShooterArena {};
 
 TEST_F(FlyingBrainTest, AnImpSwoopsAtTheHeroStrikesAndClimbsBackAheadToCruisingHeight) {
-    Enemy e = SpawnAt("imp", {3.0f, 3.5f}, -1.0f);
+    Enemy e = Spawn("imp", 3.0f, -1.0f, 3.5f);
     AI_fly* imp = BrainOf<AI_fly>(e);
     Frames(1);
     EXPECT_EQ(imp->state, State::patrol);
@@ -54,7 +54,7 @@ TEST_F(FlyingBrainTest, AnImpGivesUpASwoopAfter5mAndClimbsBackwardsAtABorder) {
     // The hero is 8 m to the right: the swoop is given up at x 5. Within its borders it climbs
     // on to the right; with its border at 5.1 it climbs back to the left.
     for (const Case c : {Case{30.0f, 9.0f}, Case{5.1f, 1.0f}}) {
-        Enemy e = SpawnAt("imp", {0.0f, 3.5f}, 1.0f);
+        Enemy e = Spawn("imp", 0.0f, 1.0f, 3.5f);
         AI_fly* imp = BrainOf<AI_fly>(e);
         Frames(1);
         imp->stopRight = c.stopRight;
@@ -79,7 +79,7 @@ TEST_F(FlyingBrainTest, AnImpGivesUpASwoopAfter5mAndClimbsBackwardsAtABorder) {
 }
 
 TEST_F(FlyingBrainTest, AnImpKilledInTheMiddleOfASwoopDiesWhereItIs) {
-    Enemy e = SpawnAt("imp", {0.0f, 3.5f}, 1.0f);
+    Enemy e = Spawn("imp", 0.0f, 1.0f, 3.5f);
     AI_fly* imp = BrainOf<AI_fly>(e);
     Frames(1);
     PlaceHero(8.0f);
@@ -95,7 +95,7 @@ TEST_F(FlyingBrainTest, AnImpKilledInTheMiddleOfASwoopDiesWhereItIs) {
 }
 
 TEST_F(FlyingBrainTest, AHarpyShootsOnlyWhileTheHeroIsInItsFiringRangeThenFliesHome) {
-    Enemy e = SpawnAt("harpy", {0.0f, 3.2f}, -1.0f);  // borders at -5 and 5
+    Enemy e = Spawn("harpy", 0.0f, -1.0f, 3.2f);  // borders at -5 and 5
     AI_harpy* harpy = BrainOf<AI_harpy>(e);
     Frames(1);
     EXPECT_EQ(harpy->state, State::patrol);
@@ -132,7 +132,7 @@ TEST_F(FlyingBrainTest, AHarpyShootsOnlyWhileTheHeroIsInItsFiringRangeThenFliesH
 }
 
 TEST_F(FlyingBrainTest, AHarpyWhoseAttackEndsWithTheLevelLostFliesHome) {
-    Enemy e = SpawnAt("harpy", {0.0f, 3.2f}, -1.0f);
+    Enemy e = Spawn("harpy", 0.0f, -1.0f, 3.2f);
     AI_harpy* harpy = BrainOf<AI_harpy>(e);
     Frames(1);
     PlaceHero(-2.0f);

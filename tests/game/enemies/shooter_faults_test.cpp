@@ -4,7 +4,6 @@
 // says so once and fights on without shooting.
 #include "game/enemies/AI_range.h"
 #include "game/enemies/ShooterContentCheck.h"
-#include "platform/content/ContentDir.h"
 #include "support/ShooterArena.h"
 
 namespace {
@@ -12,25 +11,33 @@ namespace {
 using State = BrainBase::State;
 
 TEST(ShooterContentCheckTest, EveryShooterNamesAPoolOfEnemyShotsTheLevelsSetUp) {
-    std::vector<std::string> lines;
-    EXPECT_EQ(CheckShooterContent(SB_TEST_DIR "/fixtures/content/shooters", lines), 3)
-        << Joined(lines);
-    const char* expected[] = {
-        "error: enemies/lost.json: projectileName: no pool \"Nowhere\" in the level pools "
-        "(templates/level_pools.json)",
-        "error: templates/level_pools.json: pools[0]: the pool \"HeroShot\" that "
-        "enemies/heroic.json shoots from is no enemy shot: templates/HeroShot.json its shot is "
-        "the hero's",
-        "error: templates/level_pools.json: pools[1]: the pool \"Pebble\" that "
-        "enemies/untagged.json shoots from is no enemy shot: templates/Pebble.json its shot is not "
-        "tagged \"projectile\"",
+    struct Case {
+        const char* pool;
+        const char* line;  // "" when the pool serves
     };
-    for (const char* line : expected) {
-        EXPECT_TRUE(AnyLineHas(lines, line)) << line << "\nnot in\n" << Joined(lines);
+    const Case cases[] = {
+        {"Bolt", ""},
+        {"Nowhere",
+         "error: enemies/kind.json: projectileName: no pool \"Nowhere\" in the level pools "
+         "(templates/level_pools.json)"},
+        {"HeroShot",
+         "error: templates/level_pools.json: pools[0]: the pool \"HeroShot\" that "
+         "enemies/kind.json shoots from is no enemy shot: templates/HeroShot.json its shot is "
+         "the hero's"},
+        {"Pebble",
+         "error: templates/level_pools.json: pools[1]: the pool \"Pebble\" that "
+         "enemies/kind.json shoots from is no enemy shot: templates/Pebble.json its shot is not "
+         "tagged \"projectile\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        const int faults = CheckShooterPool(SB_TEST_DIR "/fixtures/content/shooters",
+                                            "enemies/kind.json", c.pool, lines);
+        EXPECT_EQ(faults, *c.line ? 1 : 0) << c.pool << "\n" << Joined(lines);
+        if (*c.line) {
+            EXPECT_TRUE(AnyLineHas(lines, c.line)) << c.line << "\nnot in\n" << Joined(lines);
+        }
     }
-
-    lines.clear();
-    EXPECT_EQ(CheckShooterContent(sb::ContentDir(), lines), 0) << Joined(lines);
 }
 
 class ShooterFaultsTest : public ShooterArena {
