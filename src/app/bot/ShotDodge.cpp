@@ -52,9 +52,12 @@ bool ShotDodge::Dodge(const BotView& v, BotIntent& out) {
     if (!next || v.attacking) {
         return false;
     }
-    if (v.canBlink && !v.onPlatform && next->seconds <= kBlinkLead) {
-        out.blink = true;
-        return true;
+    // A blink goes the way the hero faces: through a shot coming from ahead (and closer to its
+    // shooter), or away from a homing one. It waits for the last moment.
+    const bool ahead = (next->shot->position.x - v.hero.x) * static_cast<float>(v.facing) > 0.0f;
+    if (v.canBlink && !v.onPlatform && (ahead || next->shot->homing)) {
+        out.blink = next->seconds <= kBlinkLead;
+        return out.blink;
     }
     if (next->shot->homing) {
         return false;

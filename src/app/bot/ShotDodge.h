@@ -7,8 +7,9 @@
 namespace sb {
 
 // Reading the enemy shots that come at the hero, and getting out of their way: a level shot
-// is jumped (it passes under the hero's feet) or blinked through (a blinking hero takes no
-// damage and the shot is spent on it); a homing shot follows a jump, so it is blinked through.
+// from ahead is blinked through when the blink is ready (a blinking hero takes no damage, the
+// shot is spent on it, and the hero comes out nearer the shooter), else jumped (it passes under
+// the hero's feet); a homing shot follows a jump, so it is blinked through or away from.
 class ShotDodge {
 public:
     // The hero's hurt box around its feet, as the shots see it.
