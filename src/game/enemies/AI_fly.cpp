@@ -5,6 +5,7 @@
 #include "game/player/PlayerController.h"
 #include "platform/render/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/StateHasher.h"
 #include "platform/scene/World.h"
 
 AI_fly::AI_fly() {
@@ -18,6 +19,11 @@ AI_fly::AI_fly() {
     RegisterRoutine("ReturnToStartPoint", [this] { return FlyHome(); });
     RegisterRoutine("DiveInCor", [this] { return DiveInCor(); });
     RegisterRoutine("DiveOutCor", [this] { return DiveOutCor(); });
+}
+
+void AI_fly::HashState(sb::StateHasher& hasher) const {
+    BrainBase::HashState(hasher);
+    hasher.Add(diving);
 }
 
 void AI_fly::Awake() {

@@ -21,6 +21,7 @@ public:
     AI_fly();
     const char* TypeName() const override { return "AI_fly"; }
     Detector::Type BrainType() const override { return Detector::Type::imp; }
+    void HashState(sb::StateHasher& hasher) const override;
     void Awake() override;
     void Start() override;
 
