@@ -1,5 +1,6 @@
 #include "app/bot/BotTactics.h"
 
+#include "app/bot/BossTactic.h"
 #include "app/bot/HarpyTactic.h"
 #include "app/bot/ImpTactic.h"
 #include "app/bot/MeleeTactic.h"
@@ -14,6 +15,10 @@ BotTactics::BotTactics() : fallback_(std::make_unique<MeleeTactic>()) {
     Add(Detector::Type::monk, std::make_unique<ShooterTactic>("monk"));
     Add(Detector::Type::imp, std::make_unique<ImpTactic>());
     Add(Detector::Type::harpy, std::make_unique<HarpyTactic>());
+    for (Detector::Type boss : {Detector::Type::boss1, Detector::Type::boss2, Detector::Type::boss3,
+                                Detector::Type::boss5, Detector::Type::boss_main}) {
+        Add(boss, std::make_unique<BossTactic>());
+    }
 }
 
 void BotTactics::Add(Detector::Type kind, std::unique_ptr<BotTactic> tactic) {

@@ -48,13 +48,12 @@ void AI_harpy::SetAttackRange(PlayerController* playerController) {
 }
 
 void AI_harpy::FinishAttack() {
-    EndAttack();
-    if (!LevelLost()) {
-        StopBrainRoutines();
-        if (playerToHit) {
-            StartRoutine("AttackAfterDelay");
-            return;
-        }
+    if (!EndAttack()) {
+        return;  // the level is lost: on its way home
+    }
+    if (playerToHit) {
+        StartRoutine("AttackAfterDelay");
+        return;
     }
     SetState(State::returnToPatrol);
 }

@@ -260,21 +260,27 @@ void BrainBase::HitPlayer() {
     }
 }
 
-void BrainBase::EndAttack() {
+void BrainBase::ClearAttack() {
     attacking = false;
     if (animator) {
         animator->speed = 1.0f;
     }
 }
 
-void BrainBase::FinishAttack() {
-    EndAttack();
+bool BrainBase::EndAttack() {
+    ClearAttack();
     if (LevelLost()) {
         SetState(State::returnToPatrol);
-        return;
+        return false;
     }
     StopBrainRoutines();
-    StartRoutine(playerToHit ? "AttackAfterDelay" : "FollowAfterDelay");
+    return true;
+}
+
+void BrainBase::FinishAttack() {
+    if (EndAttack()) {
+        StartRoutine(playerToHit ? "AttackAfterDelay" : "FollowAfterDelay");
+    }
 }
 
 // ---- The hit rule ----

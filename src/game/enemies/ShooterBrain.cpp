@@ -43,7 +43,7 @@ void ShooterBrain::BeginShot() {
 }
 
 void ShooterBrain::FinishAttack() {
-    EndAttack();
+    ClearAttack();
     if (LevelLost()) {
         SetState(State::patrol);
         return;
