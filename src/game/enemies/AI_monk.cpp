@@ -72,9 +72,6 @@ void AI_monk::OnWounded(bool /*byProjectile*/) {
 }
 
 void AI_monk::Teleport() {
-    if (state == State::death) {
-        return;
-    }
     const float h = HeroX();
     const float e = X();
     float x = 0.0f;
