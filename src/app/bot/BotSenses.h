@@ -9,6 +9,7 @@
 
 class CheckPoint;
 class EnemyController;
+class ProjectileController;
 class TrapSwitch;
 
 namespace sb {
@@ -43,6 +44,7 @@ private:
     void ReadLevel(BotView& view) const;
     void ReadPopups(BotView& view, float elapsed);
     BotEnemy ReadEnemy(const EnemyController& body) const;
+    BotShot ReadShot(const ProjectileController& shot, const BotView& view) const;
     std::optional<BotBox> Bounds(const GameObject& object) const;
     uint32_t GroundMask() const;
 
@@ -54,6 +56,7 @@ private:
     std::vector<ObjectRef> hazards_;
     std::vector<Ref<TrapSwitch>> switches_;
     std::vector<Ref<CheckPoint>> checkpoints_;
+    std::vector<Ref<ProjectileController>> shots_;
 };
 
 }  // namespace sb
