@@ -68,18 +68,17 @@ TEST_F(LevelFlowTest, TheOpeningStoryPlaysWhenTheFirstLevelIsEnteredFromElsewher
 }
 
 // A touch on the pause button while the level loads lands before the fade from black covers
-// the controls. The pause stops the fade where it is; the popup stays above the panel and
-// answers touches, and the level goes on from there.
+// the controls. The popup stays above the panel and answers touches while the fade goes on
+// under it, and the level goes on from there.
 TEST_F(LevelFlowTest, APauseTouchedInTheFirstFrameCanBeLeftByTouch) {
     ASSERT_TRUE(Load("LVL 1-2"));
     TouchButton("PauseButton");
     ASSERT_TRUE(UI_Manager::instance->PausePopup->ActiveSelf());
     EXPECT_EQ(world->clock.timeScale, 0.0f);
-    Seconds(2.0f);
-    ASSERT_TRUE(UI_Manager::instance->fadePanel_image->gameObject()->ActiveSelf());
     TapKey("D");
     EXPECT_EQ(Hero()->runDirection, 0) << "the hero ran while the game was paused";
 
+    ASSERT_TRUE(UI_Manager::instance->fadePanel_image->gameObject()->ActiveSelf());
     TouchButton("Continue");
     EXPECT_FALSE(UI_Manager::instance->PausePopup->ActiveSelf());
     EXPECT_EQ(world->clock.timeScale, 1.0f);

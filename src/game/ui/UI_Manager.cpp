@@ -323,6 +323,9 @@ void UI_Manager::ScreenFadeIn() {
     StartRoutine("ScreenFadeInCor");
 }
 
+// The fade from black runs on real time: a boss dialogue, a story or a pause that stops the
+// game at the level's first frame shows over the level, not over a black screen. The fade to
+// black stays on game time, so a pause holds the exit where it is.
 sb::Routine UI_Manager::ScreenFadeOutCor() {
     if (!fadePanel_image) {
         co_return;
@@ -331,7 +334,7 @@ sb::Routine UI_Manager::ScreenFadeOutCor() {
     fadePanel_image->color = {0.0f, 0.0f, 0.0f, 1.0f};
     while (fadePanel_image->color.a > 0.0f) {
         co_await sb::EndOfFrame{};
-        fadePanel_image->color.a -= fadeSpeed * world().clock.DeltaTime();
+        fadePanel_image->color.a -= fadeSpeed * world().clock.UnscaledDeltaTime();
     }
     fadePanel_image->gameObject()->SetActive(false);
 }
