@@ -6,6 +6,7 @@
 #include "game/data/DataManager.h"
 #include "game/level/StoryManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/services/AdCard.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -147,6 +148,41 @@ TEST_F(AudioManagerTest, TheFadeLowersTheVolumeStepByStepThenStopsTheLoop) {
         Seconds(start * 10.0f / fades);
         EXPECT_FALSE(Audio().IsPlaying(Source::Music));
         EXPECT_EQ(sb::Log::Count("music stop"), 1);
+    }
+}
+
+// A shown ad has the audio focus: the loop waits while the card is up, a loop started under
+// it waits too, and the music goes on where it was when the card closes, unless the player
+// had switched it off.
+TEST_F(AudioManagerTest, AnAdOnTheScreenHoldsTheMusicUntilItCloses) {
+    for (const bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn ? "music on" : "music off");
+        NewWorld();
+        ASSERT_TRUE(Load("LVL 2-1"));
+        Seconds(1.0f);  // the level's ad manager has an interstitial loaded by now
+        if (!musicOn) {
+            Manager().SwitchMusic();
+        }
+        ASSERT_TRUE(world->ads().InterstitialLoaded());
+        sb::Log::StartCapture();
+        ASSERT_TRUE(world->ads().ShowInterstitial());
+        EXPECT_FALSE(Audio().MusicHeard());
+        EXPECT_EQ(sb::Log::Count("music stop"), musicOn ? 1 : 0);
+        world->LoadScene("BOSS 1");  // its own loop, started while the card is up
+        Seconds(3.5f);
+        EXPECT_FALSE(Audio().MusicHeard()) << "music played over the ad";
+        EXPECT_EQ(sb::Log::Count("music boss"), 0);
+        const int starts = MusicStarts();
+
+        sb::InputEvent close;
+        close.kind = sb::InputEvent::Kind::Tap;
+        close.name = sb::AdCard::kCloseName;
+        world->input().Script(world->clock.FrameCount() + 1, close);
+        Frames(1);
+        ASSERT_FALSE(world->ads().Showing());
+        EXPECT_EQ(Audio().MusicHeard(), musicOn);
+        EXPECT_EQ(sb::Log::Count("music boss"), musicOn ? 1 : 0);
+        EXPECT_EQ(MusicStarts(), starts) << "the loop started over instead of going on";
     }
 }
 
