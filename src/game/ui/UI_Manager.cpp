@@ -89,7 +89,23 @@ void UI_Manager::BindButtons() {
 }
 
 void UI_Manager::Update() {
+    if (world().input().FocusLostThisFrame()) {
+        PauseOnFocusLoss();
+    }
     ReadKeys();
+}
+
+// A player called away (a phone call, another app, another window) comes back to the pause
+// popup rather than to a fight that went on without them. Not when something already holds
+// the game and waits for them: a story, a dialogue or the pause itself (time stopped), an ad,
+// or the revive offer.
+void UI_Manager::PauseOnFocusLoss() {
+    const sb::GameClock& clock = world().clock;
+    if (clock.timeScale == 0.0f || clock.Held() ||
+        (RevivePopup && RevivePopup->ActiveInHierarchy())) {
+        return;
+    }
+    PauseGame();
 }
 
 // The keyboard in the order the desktop build has always tested it, then a game controller.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/Audio.h"
 #include "platform/input/KeyNames.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/scene/World.h"
@@ -50,6 +51,8 @@ void Input::Poll() {
             HandleSdlEvent(event);
         }
     }
+    focusLostThisFrame_ = focusLost_;
+    focusLost_ = false;
     while (!scripted_.empty() && scripted_.front().frame <= frame_) {
         pending_.push_back(std::move(scripted_.front().event));
         scripted_.pop_front();
@@ -253,8 +256,10 @@ void Input::FocusChanged(bool focused) {
         return;
     }
     focused_ = focused;
+    world_.audio().SetSuspended(!focused);
     if (!focused) {
         pending_.push_back(InputEvent{InputEvent::Kind::ReleaseAll, "", 0, {}});
+        focusLost_ = true;
         if (onFocusLost) {
             onFocusLost();
         }
