@@ -42,6 +42,14 @@ void BrainBase::Read(sb::Fields& fields) {
         data = EnemyDataLibrary::Find(dataPath_, &error);
         if (!data) {
             fields.Error("enemy data \"" + dataPath_ + "\" cannot be used: " + error);
+        } else {
+            // A field the brain reads but the record leaves out would silently be 0.
+            for (const std::string& key : RequiredData()) {
+                if (!EnemyDataLibrary::Authored(dataPath_, key)) {
+                    fields.Error("enemy data \"" + dataPath_ + "\" has no \"" + key + "\", which " +
+                                 TypeName() + " reads");
+                }
+            }
         }
     }
     fields.Get("patrolDistance", patrolDistance);

@@ -172,6 +172,10 @@ protected:
     sb::Routine AttackAfterDelay();
     sb::Routine TurnAround();
 
+    // The tuning record's fields this brain reads; the record must give each of them
+    // (checked as the "data" field is read, so --validate names the template and the record).
+    virtual std::vector<std::string> RequiredData() const { return {}; }
+
     Knobs knobs;
 
 private:

@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyComponents.h"
 
 #include "game/enemies/AI_melee.h"
+#include "game/enemies/AI_runner.h"
 #include "game/enemies/CharacterEffect.h"
 #include "game/enemies/Detector.h"
 #include "game/enemies/EnemyController.h"
@@ -11,4 +12,5 @@ void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
     registry.Add<Detector>();
     registry.Add<CharacterEffect>();
     registry.Add<AI_melee>();
+    registry.Add<AI_runner>();
 }

@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyDataLibrary.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@ namespace {
 struct Entry {
     std::unique_ptr<EnemyData> data;  // null when the file has faults
     std::string error;
+    std::vector<std::string> authored;
 };
 
 // By full path, so a test that moves the content root never gets another root's record.
@@ -31,7 +33,7 @@ const EnemyData* EnemyDataLibrary::Find(const std::string& relPath, std::string*
         auto data = std::make_unique<EnemyData>();
         std::vector<std::string> errors;
         std::vector<std::string> warnings;
-        if (LoadEnemyData(full, *data, errors, warnings)) {
+        if (LoadEnemyData(full, *data, errors, warnings, &entry.authored)) {
             entry.data = std::move(data);
         }
         for (const std::string& w : warnings) {
@@ -45,6 +47,14 @@ const EnemyData* EnemyDataLibrary::Find(const std::string& relPath, std::string*
         *error = entry.error;
     }
     return entry.data.get();
+}
+
+bool EnemyDataLibrary::Authored(const std::string& relPath, const std::string& key) {
+    if (!Find(relPath)) {
+        return false;
+    }
+    const Entry& entry = Records().at(sb::ContentPath(relPath));
+    return std::find(entry.authored.begin(), entry.authored.end(), key) != entry.authored.end();
 }
 
 void EnemyDataLibrary::Clear() {
