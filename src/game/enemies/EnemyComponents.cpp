@@ -2,6 +2,7 @@
 
 #include "game/enemies/AI_melee.h"
 #include "game/enemies/AI_runner.h"
+#include "game/enemies/AI_shieldman.h"
 #include "game/enemies/CharacterEffect.h"
 #include "game/enemies/Detector.h"
 #include "game/enemies/EnemyController.h"
@@ -13,4 +14,5 @@ void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
     registry.Add<CharacterEffect>();
     registry.Add<AI_melee>();
     registry.Add<AI_runner>();
+    registry.Add<AI_shieldman>();
 }
