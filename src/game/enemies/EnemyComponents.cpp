@@ -3,6 +3,7 @@
 #include "game/enemies/AI_melee.h"
 #include "game/enemies/AI_runner.h"
 #include "game/enemies/AI_shieldman.h"
+#include "game/enemies/AI_walkTrap.h"
 #include "game/enemies/CharacterEffect.h"
 #include "game/enemies/Detector.h"
 #include "game/enemies/EnemyController.h"
@@ -15,4 +16,5 @@ void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
     registry.Add<AI_melee>();
     registry.Add<AI_runner>();
     registry.Add<AI_shieldman>();
+    registry.Add<AI_walkTrap>();
 }
