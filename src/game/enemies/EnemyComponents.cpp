@@ -2,6 +2,7 @@
 
 #include "game/enemies/AI_melee.h"
 #include "game/enemies/AI_runner.h"
+#include "game/enemies/AI_shaman.h"
 #include "game/enemies/AI_shieldman.h"
 #include "game/enemies/AI_walkTrap.h"
 #include "game/enemies/CharacterEffect.h"
@@ -15,6 +16,7 @@ void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
     registry.Add<CharacterEffect>();
     registry.Add<AI_melee>();
     registry.Add<AI_runner>();
+    registry.Add<AI_shaman>();
     registry.Add<AI_shieldman>();
     registry.Add<AI_walkTrap>();
 }
