@@ -41,3 +41,10 @@ void AI_melee::SetAttackRange(PlayerController* playerController) {
     }
     BrainBase::SetAttackRange(playerController);
 }
+
+std::vector<std::string> AI_melee::RequiredData() const {
+    return {"health",         "attackInterval", "damage_melee",  "attackSpeed_melee",
+            "soulReward",     "pushBackTime",   "pushBackSpeed", "frontBlock",
+            "backBlock",      "moveSpeed",      "patrolPause",   "tryFindPlayerTime",
+            "turnAroundDelay"};
+}

@@ -18,6 +18,9 @@ public:
     void SetDetectRange(bool detect) override;
     void SetAttackRange(PlayerController* playerController) override;
 
+protected:
+    std::vector<std::string> RequiredData() const override;
+
 private:
     // Sensor reports that arrive before the first frame are kept and acted on in Start.
     bool started_ = false;
