@@ -12,6 +12,7 @@
 #include "game/GameComponents.h"
 #include "game/GameContentCheck.h"
 #include "game/data/DataManager.h"
+#include "game/enemies/EnemyParts.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/ContentDir.h"
 #include "platform/content/ContentLibrary.h"
@@ -36,6 +37,7 @@ int Validate() {
     std::vector<std::string> lines;
     int errors = ValidateContent(ContentDir(), registry, lines);
     errors += CheckGameContent(ContentDir(), lines);
+    errors += CheckEnemyParts(ContentDir(), registry, lines);
     for (const std::string& l : lines) {
         std::fprintf(stderr, "%s\n", l.c_str());
     }

@@ -20,6 +20,11 @@ public:
 
 protected:
     std::vector<std::string> RequiredData() const override;
+    std::vector<Detector::ColliderType> RequiredSensors() const override {
+        return {Detector::ColliderType::detectbox, Detector::ColliderType::hitbox,
+                Detector::ColliderType::hurtbox};
+    }
+    std::vector<std::string> RequiredPools() const override { return BodyPools(); }
 
 private:
     // Sensor reports that arrive before the first frame are kept and acted on in Start.

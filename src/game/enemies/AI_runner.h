@@ -23,4 +23,9 @@ protected:
     void ExitState() override {}
     void EnterState(State setState) override;
     std::vector<std::string> RequiredData() const override;
+    std::vector<Detector::ColliderType> RequiredSensors() const override {
+        return {Detector::ColliderType::detectbox, Detector::ColliderType::hitbox,
+                Detector::ColliderType::hurtbox};
+    }
+    std::vector<std::string> RequiredPools() const override { return BodyPools(); }
 };

@@ -212,8 +212,10 @@ void AI_shaman::SummonSkeletons() {
     sb::GameObject* pair[2] = {nullptr, nullptr};
     const float sides[2] = {kSummonSide, -kSummonSide};
     for (int i = 0; i < 2; ++i) {
-        pair[i] =
-            world().Instantiate(data->summonMob, at + sb::Vec2{sides[i], data->summonHeightOffset});
+        pair[i] = ContentHasTemplate(data->summonMob)
+                      ? world().Instantiate(data->summonMob,
+                                            at + sb::Vec2{sides[i], data->summonHeightOffset})
+                      : nullptr;
         if (!pair[i]) {
             sb::Log::Once("AI_shaman.summon." + data->summonMob,
                           "AI_shaman on " + self->name + ": no template \"" + data->summonMob +
@@ -245,6 +247,14 @@ void AI_shaman::PunchPlayer() {
     const float direction = X() > hero->gameObject()->Position().x ? -1.0f : 1.0f;
     hero->GetPunch(data->pushSpeed, data->pushTime, direction);
     hero->ChangeHealth(data->pushDamage);
+}
+
+void AI_shaman::CheckParts(PartsReport& report) const {
+    BrainBase::CheckParts(report);
+    if (data && !report.HasTemplate(data->summonMob)) {
+        report.Fault("its tuning's summonMob names no template (\"" + data->summonMob +
+                     "\"); it summons nothing");
+    }
 }
 
 void AI_shaman::OnPlayerDeath() {

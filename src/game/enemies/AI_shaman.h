@@ -31,6 +31,8 @@ public:
     void SummonSkeletons();
     void PunchPlayer();
     void OnPlayerDeath();
+    // The sensors, the pools and the template it summons.
+    void CheckParts(PartsReport& report) const override;
 
     bool canSummon = true;
     bool canPush = true;
@@ -41,6 +43,15 @@ protected:
     void ExitState() override;
     void EnterState(State setState) override;
     std::vector<std::string> RequiredData() const override;
+    std::vector<Detector::ColliderType> RequiredSensors() const override {
+        return {Detector::ColliderType::detectbox, Detector::ColliderType::hitbox,
+                Detector::ColliderType::hurtbox};
+    }
+    std::vector<std::string> RequiredPools() const override {
+        std::vector<std::string> pools = BodyPools();
+        pools.push_back("SpawnEffect");  // the flash of a summon
+        return pools;
+    }
 
 private:
     sb::Routine PushCooldownCor();

@@ -105,6 +105,14 @@ void AI_shieldman::EnableDeathShield() {
     }
 }
 
+void AI_shieldman::CheckParts(PartsReport& report) const {
+    BrainBase::CheckParts(report);
+    if (gameObject()->ChildCount() <= kDeathShieldChild) {
+        report.Fault("no death shield at child " + std::to_string(kDeathShieldChild) + " (it has " +
+                     std::to_string(gameObject()->ChildCount()) + " children)");
+    }
+}
+
 sb::Routine AI_shieldman::StartRunAttack() {
     sb::Log::Write("START_RUNATTACK");
     co_await sb::WaitSeconds{kChargeDelay};

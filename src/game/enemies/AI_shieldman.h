@@ -25,12 +25,19 @@ public:
     bool CanSetState(State setState) const override;
     // The death animation drops the shield again after the body hid every child.
     void EnableDeathShield();
+    // The sensors, the pools and the death shield at its child.
+    void CheckParts(PartsReport& report) const override;
 
 protected:
     void ExitState() override;
     void EnterState(State setState) override;
     void OnBlocked(bool fromBehind) override;
     std::vector<std::string> RequiredData() const override;
+    // Its shield is struck and sees; its hit box tells it nothing.
+    std::vector<Detector::ColliderType> RequiredSensors() const override {
+        return {Detector::ColliderType::detectbox, Detector::ColliderType::hurtbox};
+    }
+    std::vector<std::string> RequiredPools() const override { return BodyPools(); }
 
 private:
     sb::Routine StartRunAttack();

@@ -15,20 +15,7 @@ AI_walkTrap::AI_walkTrap() {
 }
 
 void AI_walkTrap::Read(sb::Fields& fields) {
-    if (fields.Get("data", dataPath_)) {
-        std::string error;
-        data = EnemyDataLibrary::Find(dataPath_, &error);
-        if (!data) {
-            fields.Error("enemy data \"" + dataPath_ + "\" cannot be used: " + error);
-        } else {
-            for (const char* key : {"moveSpeed", "patrolPause"}) {
-                if (!EnemyDataLibrary::Authored(dataPath_, key)) {
-                    fields.Error("enemy data \"" + dataPath_ + "\" has no \"" + key +
-                                 "\", which AI_walkTrap reads");
-                }
-            }
-        }
-    }
+    EnemyDataLibrary::ReadField(fields, TypeName(), {"moveSpeed", "patrolPause"}, data, dataPath_);
     fields.Get("patrolDistance", patrolDistance);
 }
 

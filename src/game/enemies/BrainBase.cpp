@@ -37,21 +37,7 @@ void BrainBase::RegisterAttackEvents() {
 }
 
 void BrainBase::Read(sb::Fields& fields) {
-    if (fields.Get("data", dataPath_)) {
-        std::string error;
-        data = EnemyDataLibrary::Find(dataPath_, &error);
-        if (!data) {
-            fields.Error("enemy data \"" + dataPath_ + "\" cannot be used: " + error);
-        } else {
-            // A field the brain reads but the record leaves out would silently be 0.
-            for (const std::string& key : RequiredData()) {
-                if (!EnemyDataLibrary::Authored(dataPath_, key)) {
-                    fields.Error("enemy data \"" + dataPath_ + "\" has no \"" + key + "\", which " +
-                                 TypeName() + " reads");
-                }
-            }
-        }
-    }
+    EnemyDataLibrary::ReadField(fields, TypeName(), RequiredData(), data, dataPath_);
     fields.Get("patrolDistance", patrolDistance);
     fields.Get("stopPointRight", stopPointRight);
     fields.Get("stopPointLeft", stopPointLeft);
@@ -86,6 +72,31 @@ void BrainBase::Awake() {
     stopLeft = X() + stopPointLeft;
     rightPoint = startPos_X;
     leftPoint = startPos_X - patrolDistance;
+    CheckPartsAtRuntime(*this, *this);
+}
+
+void BrainBase::CheckParts(PartsReport& report) const {
+    static constexpr const char* kSensorNames[] = {"detect box", "hit box", "hurt box"};
+    for (Detector::ColliderType needed : RequiredSensors()) {
+        bool found = false;
+        for (const auto& child : gameObject()->Children()) {
+            const Detector* sensor = child->GetComponent<Detector>();
+            found =
+                found || (sensor && sensor->type == BrainType() && sensor->colliderType == needed);
+        }
+        if (!found) {
+            report.Fault(std::string("no child with a ") + kSensorNames[static_cast<int>(needed)] +
+                         " Detector of its type; the enemy " +
+                         (needed == Detector::ColliderType::hurtbox  ? "cannot be hit"
+                          : needed == Detector::ColliderType::hitbox ? "never reaches the hero"
+                                                                     : "never sees the hero"));
+        }
+    }
+    for (const std::string& pool : RequiredPools()) {
+        if (!report.HasPool(pool)) {
+            report.Fault("the level's pools have no \"" + pool + "\", which it takes from");
+        }
+    }
 }
 
 void BrainBase::Update() {

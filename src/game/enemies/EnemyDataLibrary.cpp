@@ -7,6 +7,7 @@
 
 #include "game/enemies/EnemyDataLoader.h"
 #include "platform/content/ContentDir.h"
+#include "platform/content/Fields.h"
 #include "platform/services/Log.h"
 
 namespace {
@@ -55,6 +56,28 @@ bool EnemyDataLibrary::Authored(const std::string& relPath, const std::string& k
     }
     const Entry& entry = Records().at(sb::ContentPath(relPath));
     return std::find(entry.authored.begin(), entry.authored.end(), key) != entry.authored.end();
+}
+
+void EnemyDataLibrary::ReadField(sb::Fields& fields, const std::string& reader,
+                                 const std::vector<std::string>& required, const EnemyData*& out,
+                                 std::string& path) {
+    if (!fields.Get("data", path)) {
+        return;
+    }
+    std::string error;
+    out = Find(path, &error);
+    const std::string place = fields.Place("data");
+    if (!out) {
+        fields.ErrorAt(place, "enemy data \"" + path + "\" cannot be used: " + error);
+        return;
+    }
+    // A field the brain reads but the record leaves out would silently be 0.
+    for (const std::string& key : required) {
+        if (!Authored(path, key)) {
+            fields.ErrorAt(place, "enemy data \"" + path + "\" has no \"" + key + "\", which " +
+                                      reader + " reads");
+        }
+    }
 }
 
 void EnemyDataLibrary::Clear() {

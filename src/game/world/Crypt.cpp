@@ -22,8 +22,8 @@ Crypt::Crypt() {
 
 void Crypt::Read(sb::Fields& fields) {
     fields.Get("health", health);
-    fields.Get("ruinedSprite", ruinedSprite);
-    fields.Get("mobToSpawn", mobToSpawn);
+    fields.GetName("ruinedSprite", sb::NameKind::Sprite, ruinedSprite);
+    fields.GetName("mobToSpawn", sb::NameKind::Template, mobToSpawn);
     fields.Get("spawnInterval", spawnInterval);
     fields.Get("patrolDistance", patrolDistance);
     fields.Get("stopPointRight", stopPointRight);
@@ -49,6 +49,35 @@ void Crypt::Awake() {
     const float x = self->Position().x;
     stopRight = x + stopPointRight;
     stopLeft = x + stopPointLeft;
+    CheckPartsAtRuntime(*this, *this);
+}
+
+void Crypt::CheckParts(PartsReport& report) const {
+    const sb::GameObject* self = gameObject();
+    struct Zone {
+        int child;
+        const char* tag;
+        const char* lack;
+    };
+    for (const Zone z : {Zone{kDetectChild, "crypt_detect", "it never knows the hero is near"},
+                         Zone{kHurtChild, "crypt_hurt", "the hero's blade never finds it"}}) {
+        const sb::GameObject* zone = self->Child(z.child);
+        if (!zone || zone->tag != z.tag) {
+            report.Fault("no zone tagged \"" + std::string(z.tag) + "\" at child " +
+                         std::to_string(z.child) + ": " + z.lack);
+        }
+    }
+    const sb::GameObject* picture = self->Child(kPictureChild);
+    if (!picture || !picture->GetComponent<sb::SpriteRenderer>()) {
+        report.Fault("no picture at child 2 to show the ruin on");
+    }
+    const sb::GameObject* dust = self->Child(kParticlesChild);
+    if (!dust || !dust->GetComponent<sb::ParticleEffect>()) {
+        report.Fault("no particle effect on child 3 to play on a blow");
+    }
+    if (!report.HasTemplate(mobToSpawn)) {
+        report.Fault("mobToSpawn names no template (\"" + mobToSpawn + "\"); it raises nothing");
+    }
 }
 
 void Crypt::StartSpawn() {
@@ -68,7 +97,9 @@ sb::Routine Crypt::SpawnEnemyCor() {
 
 void Crypt::RaiseOne() {
     sb::GameObject* self = gameObject();
-    sb::GameObject* mob = world().Instantiate(mobToSpawn, self->Position() + spawnOffset);
+    sb::GameObject* mob = ContentHasTemplate(mobToSpawn)
+                              ? world().Instantiate(mobToSpawn, self->Position() + spawnOffset)
+                              : nullptr;
     if (!mob) {
         sb::Log::Once("Crypt.mob." + self->name + "." + mobToSpawn,
                       "Crypt on " + self->name + ": no template \"" + mobToSpawn +

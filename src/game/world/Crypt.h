@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/enemies/EnemyParts.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
 
@@ -19,7 +20,7 @@ class SpriteRenderer;
 // with its animation ("hit"), 3 the dust particles of a blow.
 // Authored fields: "health", "ruinedSprite" (sprite), "mobToSpawn" (template), "spawnInterval",
 // "patrolDistance", "stopPointRight", "stopPointLeft", "spawnOffset" [x, y].
-class Crypt : public sb::Component {
+class Crypt : public sb::Component, public NeedsParts {
 public:
     enum Part { kDetectChild = 0, kHurtChild = 1, kPictureChild = 2, kParticlesChild = 3 };
 
@@ -33,6 +34,8 @@ public:
     void DestroyCrypt();
     void StartSpawn();
     void StopSpawn();
+    // Its four children as above and the template it raises.
+    void CheckParts(PartsReport& report) const override;
 
     float health = 30.0f;
     std::string ruinedSprite;

@@ -35,13 +35,27 @@ void Crystal::Awake() {
     anim = crystal ? crystal->GetComponent<sb::Animator>() : nullptr;
     const sb::GameObject* shards = self->Child(kParticlesChild);
     ps = shards ? shards->GetComponent<sb::ParticleEffect>() : nullptr;
-    if (!hurtCol || !crystal || !ps) {
-        sb::Log::Once("Crystal.parts." + self->name,
-                      "Crystal on " + self->name + ": " +
-                          (!hurtCol   ? "no box collider"
-                           : !crystal ? "no crystal at child 0/0/0"
-                                      : "no particle effect on child 1") +
-                          "; it breaks without it");
+    CheckPartsAtRuntime(*this, *this);
+}
+
+void Crystal::CheckParts(PartsReport& report) const {
+    const sb::GameObject* self = gameObject();
+    if (!self->GetComponent<sb::BoxCollider>()) {
+        report.Fault("no box collider of its own: the hero's blade never finds it");
+    }
+    const sb::GameObject* look = self;
+    for (int index : kCrystalPath) {
+        look = look ? look->Child(index) : nullptr;
+    }
+    if (!look) {
+        report.Fault("no crystal at child 0/0/0 to hide when it breaks");
+    }
+    const sb::GameObject* shards = self->Child(kParticlesChild);
+    if (!shards || !shards->GetComponent<sb::ParticleEffect>()) {
+        report.Fault("no particle effect on child 1 to play on a blow");
+    }
+    if (!report.HasPool("SoulSpawner")) {
+        report.Fault("the level's pools have no \"SoulSpawner\" for its souls");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/enemies/EnemyParts.h"
 #include "platform/scene/Component.h"
 
 namespace sb {
@@ -13,7 +14,7 @@ class ParticleEffect;
 // Its make-up: the collider tagged "crystal" on the object itself, the visible crystal (with
 // its animation, which plays "hit") at child 0 -> 0 -> 0, the shard particles on child 1.
 // Authored fields: "health", "soulReward".
-class Crystal : public sb::Component {
+class Crystal : public sb::Component, public NeedsParts {
 public:
     const char* TypeName() const override { return "Crystal"; }
     void Read(sb::Fields& fields) override;
@@ -22,6 +23,8 @@ public:
 
     void GetDamage(float damage);
     void DestroyCrystal();
+    // Its collider, the crystal at child 0/0/0, the shards on child 1, the soul burst pool.
+    void CheckParts(PartsReport& report) const override;
 
     float health = 10.0f;
     float soulReward = 5.0f;
