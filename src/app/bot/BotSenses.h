@@ -7,7 +7,10 @@
 #include "app/bot/BotView.h"
 #include "platform/scene/Ref.h"
 
+class AI_walkTrap;
 class CheckPoint;
+class Crypt;
+class Crystal;
 class EnemyController;
 class TrapSwitch;
 
@@ -43,6 +46,7 @@ private:
     void ReadLevel(BotView& view) const;
     void ReadPopups(BotView& view, float elapsed);
     BotEnemy ReadEnemy(const EnemyController& body) const;
+    void ReadBreakables(BotView& view) const;
     std::optional<BotBox> Bounds(const GameObject& object) const;
     uint32_t GroundMask() const;
 
@@ -54,6 +58,9 @@ private:
     std::vector<ObjectRef> hazards_;
     std::vector<Ref<TrapSwitch>> switches_;
     std::vector<Ref<CheckPoint>> checkpoints_;
+    std::vector<Ref<Crystal>> crystals_;
+    std::vector<Ref<Crypt>> crypts_;
+    std::vector<Ref<AI_walkTrap>> walkers_;
 };
 
 }  // namespace sb

@@ -44,6 +44,9 @@ public:
     virtual float EngageRange(const BotView& /*view*/, const BotEnemy& /*enemy*/) const {
         return kEngageRange;
     }
+    // Of the enemies in range, those of the highest priority are fought first (a summoner
+    // before what it summons), the nearest among them.
+    virtual int Priority() const { return 0; }
     virtual void Fight(BotMoves& moves, const BotView& view, const BotEnemy& enemy, BotIntent& out,
                        float dt) const = 0;
 };

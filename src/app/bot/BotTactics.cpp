@@ -1,12 +1,18 @@
 #include "app/bot/BotTactics.h"
 
 #include "app/bot/MeleeTactic.h"
+#include "app/bot/RunnerTactic.h"
+#include "app/bot/ShamanTactic.h"
+#include "app/bot/ShieldmanTactic.h"
 
 namespace sb {
 
 BotTactics::BotTactics() : fallback_(std::make_unique<MeleeTactic>()) {
     // One line for each kind with a tactic of its own.
     Add(Detector::Type::melee, std::make_unique<MeleeTactic>());
+    Add(Detector::Type::runner, std::make_unique<RunnerTactic>());
+    Add(Detector::Type::shieldman, std::make_unique<ShieldmanTactic>());
+    Add(Detector::Type::shaman, std::make_unique<ShamanTactic>());
 }
 
 void BotTactics::Add(Detector::Type kind, std::unique_ptr<BotTactic> tactic) {
