@@ -37,9 +37,7 @@ void AI_runner::EnterState(State setState) {
         case State::attack: {
             sb::Log::Write("ATTACK");
             attacking = true;
-            if (animator) {
-                animator->speed = data->attackSpeed_melee;
-            }
+            SetAnimationSpeed(data->attackSpeed_melee);
             // The bite fires the body's attack, which stops it; the runner runs on.
             const float running = controller->moveDirection;
             controller->Attack(EnemyController::AttackType::melee);
@@ -61,9 +59,7 @@ void AI_runner::SetDetectRange(bool detect) {
 void AI_runner::FinishAttack() {
     sb::Log::Write("FINISH ATTACK");
     attacking = false;
-    if (animator) {
-        animator->speed = 1.0f;
-    }
+    SetAnimationSpeed(1.0f);
     // Back to pacing without a new routine: "Patrol" never stopped.
     state = State::patrol;
 }

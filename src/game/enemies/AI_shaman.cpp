@@ -88,22 +88,15 @@ void AI_shaman::ExitState() {
 
 void AI_shaman::Act(float speed) {
     attacking = true;
-    if (animator) {
-        animator->speed = speed;
-    }
+    SetAnimationSpeed(speed);
     controller->Idle();
 }
 
 void AI_shaman::EnterState(State setState) {
     switch (setState) {
         case State::patrol:
-            StopBrainRoutines();
-            StartRoutine("Patrol");
-            break;
         case State::returnToPatrol:
-            StopBrainRoutines();
-            controller->Idle();
-            StartRoutine("ReturnToStartPoint");
+            BrainBase::EnterState(setState);  // its routines stopped by name, as the knobs say
             break;
         case State::attack:
             mustPush = false;
@@ -120,9 +113,7 @@ void AI_shaman::EnterState(State setState) {
         case State::idle:
             StopBrainRoutines();
             attacking = false;
-            if (animator) {
-                animator->speed = 1.0f;
-            }
+            SetAnimationSpeed(1.0f);
             controller->Idle();
             break;
         case State::death:
@@ -180,15 +171,9 @@ sb::Routine AI_shaman::SummonCooldownCor() {
 }
 
 void AI_shaman::FinishAttack() {
-    attacking = false;
-    if (animator) {
-        animator->speed = 1.0f;
-    }
-    if (LevelLost()) {
-        SetState(State::returnToPatrol);
+    if (!EndAttack()) {
         return;
     }
-    StopBrainRoutines();
     if (!isDetectRange) {
         SetState(State::returnToPatrol);
         return;

@@ -213,9 +213,7 @@ void BrainBase::EnterState(State setState) {
         case State::attack:
             // The routines other than the one the exit step stopped keep running.
             attacking = true;
-            if (animator) {
-                animator->speed = data->attackSpeed_melee;
-            }
+            SetAnimationSpeed(data->attackSpeed_melee);
             controller->Idle();
             controller->Attack(EnemyController::AttackType::melee);
             break;
@@ -279,17 +277,27 @@ void BrainBase::HitPlayer() {
     }
 }
 
-void BrainBase::FinishAttack() {
-    attacking = false;
+void BrainBase::SetAnimationSpeed(float speed) {
     if (animator) {
-        animator->speed = 1.0f;
+        animator->speed = speed;
     }
+}
+
+bool BrainBase::EndAttack() {
+    attacking = false;
+    SetAnimationSpeed(1.0f);
     if (LevelLost()) {
         SetState(State::returnToPatrol);
-        return;
+        return false;
     }
     StopBrainRoutines();
-    StartRoutine(playerToHit ? "AttackAfterDelay" : "FollowAfterDelay");
+    return true;
+}
+
+void BrainBase::FinishAttack() {
+    if (EndAttack()) {
+        StartRoutine(playerToHit ? "AttackAfterDelay" : "FollowAfterDelay");
+    }
 }
 
 // ---- The hit rule ----

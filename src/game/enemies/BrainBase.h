@@ -162,6 +162,12 @@ protected:
     // Registers the animation events "HitPlayer" and "FinishAttack".
     void RegisterAttackEvents();
     void PlaySound(const std::string& clip, float volume, float randomize) const;
+    // The playback speed of the brain's animation: an action's pace, or 1 again after it.
+    void SetAnimationSpeed(float speed);
+    // The common start of an action clip's end: no longer attacking, the clip's pace back to 1,
+    // and, with the level lost, home; false then. Otherwise the brain's routines are stopped
+    // for what follows.
+    bool EndAttack();
     bool LevelLost() const;
     float X() const;
     float HeroX() const;

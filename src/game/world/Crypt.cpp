@@ -1,7 +1,5 @@
 #include "game/world/Crypt.h"
 
-#include <algorithm>
-
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/enemies/EnemyBrain.h"
@@ -147,11 +145,7 @@ void Crypt::DestroyCrypt() {
         detectCol->SetActive(false);
     }
     if (PlayerController* hero = PlayerController::instance) {
-        auto at = std::find_if(hero->hitCrypt.begin(), hero->hitCrypt.end(),
-                               [this](const sb::Ref<Crypt>& r) { return r.Get() == this; });
-        if (at != hero->hitCrypt.end()) {
-            hero->hitCrypt.erase(at);
-        }
+        PlayerController::Unlist(hero->hitCrypt, this);
     }
     StopSpawn();
     if (rend && !ruinedSprite.empty()) {

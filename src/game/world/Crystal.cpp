@@ -1,7 +1,5 @@
 #include "game/world/Crystal.h"
 
-#include <algorithm>
-
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/player/CameraController.h"
@@ -99,11 +97,7 @@ void Crystal::DestroyCrystal() {
         crystal->SetActive(false);
     }
     if (PlayerController* hero = PlayerController::instance) {
-        auto at = std::find_if(hero->hitCrystal.begin(), hero->hitCrystal.end(),
-                               [this](const sb::Ref<Crystal>& r) { return r.Get() == this; });
-        if (at != hero->hitCrystal.end()) {
-            hero->hitCrystal.erase(at);
-        }
+        PlayerController::Unlist(hero->hitCrystal, this);
     }
     SetEnabled(false);
 }

@@ -18,6 +18,17 @@ protected:
         PlaceHero(-40.0f);
         Frames(2);
     }
+    // A shaman at 20 facing left with the hero in its sight and out of its reach, summoning.
+    Kind<AI_shaman> SummoningShaman() {
+        Hero()->Shield(120.0f);  // the summoned strike at it meanwhile
+        auto s = SpawnKind<AI_shaman>("shaman", 20.0f, -1.0f);  // sees from 23.5 down to 12.5
+        Frames(1);
+        EXPECT_EQ(s.brain->state, State::patrol);
+        PlaceHero(15.0f);
+        Frames(2);
+        EXPECT_EQ(s.brain->state, State::summon);
+        return s;
+    }
     std::vector<sb::GameObject*> Summoned() {
         std::vector<sb::GameObject*> out;
         for (const auto& root : world->Roots()) {
@@ -30,13 +41,7 @@ protected:
 };
 
 TEST_F(ShamanBrainTest, InSightItStandsAndSummonsAPairOnItsCooldown) {
-    Hero()->Shield(120.0f);                                 // the summoned strike at it meanwhile
-    auto s = SpawnKind<AI_shaman>("shaman", 20.0f, -1.0f);  // sees from 23.5 down to 12.5
-    Frames(1);
-    ASSERT_EQ(s.brain->state, State::patrol);
-    PlaceHero(15.0f);  // seen, out of reach
-    Frames(2);
-    EXPECT_EQ(s.brain->state, State::summon);
+    auto s = SummoningShaman();
     EXPECT_TRUE(s.brain->attacking);
     EXPECT_FALSE(s.brain->canSummon) << "the cooldown runs from the start of the summon";
     EXPECT_EQ(s.body()->moveDirection, 0.0f);
@@ -88,12 +93,7 @@ TEST_F(ShamanBrainTest, AHeroInReachIsPushedAwayAndThePushReplacesASummon) {
 }
 
 TEST_F(ShamanBrainTest, AHeroThatLeavesSendsItHomeWhileItsCooldownsRunOn) {
-    Hero()->Shield(120.0f);  // the summoned strike at it meanwhile
-    auto s = SpawnKind<AI_shaman>("shaman", 20.0f, -1.0f);
-    Frames(1);
-    PlaceHero(15.0f);
-    Frames(2);
-    ASSERT_EQ(s.brain->state, State::summon);
+    auto s = SummoningShaman();
     ASSERT_TRUE(FramesUntil([&] { return !s.brain->attacking; }, 60));
     s.object()->SetPosition({18.0f, s.enemy.At().y});  // somewhere away from home
     PlaceHero(-40.0f);
@@ -128,12 +128,7 @@ TEST_F(ShamanBrainTest, TheLostLevelMakesItForgetTheHeroAndGoHomeAfterItsAction)
 }
 
 TEST_F(ShamanBrainTest, ItsDeathStopsItsCooldownsButNotItsBrain) {
-    Hero()->Shield(120.0f);  // the summoned strike at it meanwhile
-    auto s = SpawnKind<AI_shaman>("shaman", 20.0f, -1.0f);
-    Frames(1);
-    PlaceHero(15.0f);
-    Frames(2);
-    ASSERT_EQ(s.brain->state, State::summon);
+    auto s = SummoningShaman();
     s.Hit(100.0f);
     EXPECT_EQ(s.brain->state, State::death);
     EXPECT_TRUE(s.brain->enabled());
