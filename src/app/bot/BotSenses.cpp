@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/bot/BotReach.h"
+#include "game/bosses/UltimateAttack.h"
 #include "game/enemies/AI_walkTrap.h"
+#include "game/enemies/Detector.h"
 #include "game/enemies/EnemyBrain.h"
 #include "game/enemies/EnemyController.h"
 #include "game/level/BossStoryManager.h"
@@ -22,6 +24,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/services/AdCard.h"
@@ -137,6 +140,22 @@ void BotSenses::ReadLevel(BotView& v) const {
             continue;
         }
         v.enemies.push_back(ReadEnemy(*body));
+    }
+    // Ultimates come and go within a second: looked for every frame.
+    for (const UltimateAttack* u : world_.FindComponents<UltimateAttack>()) {
+        std::optional<BotBox> all;
+        for (const ObjectRef& ref : u->hitZones) {
+            const GameObject* zone = ref.Get();
+            std::optional<BotBox> box = zone ? Bounds(*zone) : std::nullopt;
+            if (box && u->phase != UltimateAttack::Phase::fade) {
+                all = all ? BotBox{std::min(all->left, box->left), std::max(all->right, box->right),
+                                   std::min(all->bottom, box->bottom), std::max(all->top, box->top)}
+                          : *box;
+            }
+        }
+        if (all) {
+            v.threats.push_back(BotThreat{*all, u->TimeToStrike()});
+        }
     }
     for (const ObjectRef& ref : hazards_) {
         const GameObject* o = ref.Get();
@@ -262,6 +281,19 @@ BotEnemy BotSenses::ReadEnemy(const EnemyController& body) const {
         e.kind = brain->BrainType();
         e.traits = brain->Traits();
         e.health = brain->Health();
+    }
+    if (const Animator* anim = o.GetComponent<Animator>()) {
+        e.action = anim->CurrentState();
+        e.actionTime = static_cast<float>(anim->ClipTime());
+    }
+    for (const auto& child : o.Children()) {
+        const Detector* d = child->GetComponent<Detector>();
+        if (d && d->colliderType == Detector::ColliderType::hitbox && child->ActiveInHierarchy()) {
+            if (std::optional<BotBox> box = Bounds(*child)) {
+                e.hasHitBox = true;
+                e.hitBox = *box;
+            }
+        }
     }
     return e;
 }

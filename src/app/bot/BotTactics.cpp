@@ -1,5 +1,6 @@
 #include "app/bot/BotTactics.h"
 
+#include "app/bot/BossTactic.h"
 #include "app/bot/MeleeTactic.h"
 #include "app/bot/RunnerTactic.h"
 #include "app/bot/ShamanTactic.h"
@@ -13,6 +14,10 @@ BotTactics::BotTactics() : fallback_(std::make_unique<MeleeTactic>()) {
     Add(Detector::Type::runner, std::make_unique<RunnerTactic>());
     Add(Detector::Type::shieldman, std::make_unique<ShieldmanTactic>());
     Add(Detector::Type::shaman, std::make_unique<ShamanTactic>());
+    for (Detector::Type boss : {Detector::Type::boss1, Detector::Type::boss2, Detector::Type::boss3,
+                                Detector::Type::boss5, Detector::Type::boss_main}) {
+        Add(boss, std::make_unique<BossTactic>());
+    }
 }
 
 void BotTactics::Add(Detector::Type kind, std::unique_ptr<BotTactic> tactic) {

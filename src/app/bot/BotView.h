@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/enemies/EnemyBrain.h"
@@ -43,6 +44,18 @@ struct BotEnemy {
     int facing = 1;  // +1 right, -1 left
     float health = 0.0f;
     float moving = 0.0f;  // its body's pace along x: ±1 walking, ±runMultiplier running, 0 standing
+    // What its animation shows, as a player reads a wind-up: the state playing ("Attack",
+    // "Cast", "Fire"...) and how long it has played; where its blows land.
+    std::string action;
+    float actionTime = 0.0f;
+    bool hasHitBox = false;
+    BotBox hitBox;
+};
+
+// A boss's ultimate attack object: where it will hurt and how soon.
+struct BotThreat {
+    BotBox box;
+    float timeToStrike = 0.0f;  // 0 once it strikes
 };
 
 // Something the hero's blade breaks: a crystal pays souls, a crypt raises the dead while the
@@ -125,6 +138,7 @@ struct BotView {
 
     std::vector<BotEnemy> enemies;  // alive ones
     std::vector<BotHazard> hazards;
+    std::vector<BotThreat> threats;
     std::vector<BotSwitch> switches;       // not yet struck
     std::vector<BotBreakable> breakables;  // not yet broken
     std::vector<BotWalker> walkers;

@@ -15,9 +15,6 @@ public:
     Detector::Type BrainType() const override { return Detector::Type::melee; }
     void Start() override;
 
-    void SetDetectRange(bool detect) override;
-    void SetAttackRange(PlayerController* playerController) override;
-
 protected:
     std::vector<std::string> RequiredData() const override;
     std::vector<Detector::ColliderType> RequiredSensors() const override {
@@ -25,8 +22,4 @@ protected:
                 Detector::ColliderType::hurtbox};
     }
     std::vector<std::string> RequiredPools() const override { return BodyPools(); }
-
-private:
-    // Sensor reports that arrive before the first frame are kept and acted on in Start.
-    bool started_ = false;
 };

@@ -159,15 +159,14 @@ protected:
     // routines by name never ends it. It is registered as "TurnAround" too, for brains that
     // start it by name.
     void StartTurnAround();
+    // The first steps at the end of an attack: no longer attacking, the playback speed back to
+    // 1, home when the level is lost (false), else the routines stopped (true).
+    bool EndAttack();
     // Registers the animation events "HitPlayer" and "FinishAttack".
     void RegisterAttackEvents();
     void PlaySound(const std::string& clip, float volume, float randomize) const;
     // The playback speed of the brain's animation: an action's pace, or 1 again after it.
     void SetAnimationSpeed(float speed);
-    // The common start of an action clip's end: no longer attacking, the clip's pace back to 1,
-    // and, with the level lost, home; false then. Otherwise the brain's routines are stopped
-    // for what follows.
-    bool EndAttack();
     bool LevelLost() const;
     float X() const;
     float HeroX() const;
