@@ -64,8 +64,11 @@ public:
         }
     }
     void Fault(const std::string& message) override {
-        // A template's fault shows in every scene that places a copy; it is told once.
-        if (!said_.insert(who_ + ": " + message).second) {
+        // A template's fault shows again in every scene that places a copy: there it is told
+        // only when no template told it.
+        const bool told = !said_.insert(who_ + ": " + message).second;
+        const bool inScene = pools_ != nullptr;
+        if (told && inScene) {
             return;
         }
         lines_.push_back("error: " + file_ + ": " + place_ + ": " + who_ + ": " + message);

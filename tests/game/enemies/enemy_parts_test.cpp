@@ -45,6 +45,7 @@ TEST(EnemyParts, EachFaultIsNamedByFileAndPlace) {
         "of its type; the enemy cannot be hit",
         "error: templates/no_shield.json: Shieldman: AI_shieldman: no death shield at child 5 (it "
         "has 3 children)",
+        "error: templates/no_shield_too.json: Shieldman: AI_shieldman: no death shield at child 5",
         "error: templates/lost_crypt.json: components[0].mobToSpawn: no template \"skeletn\"",
         "error: templates/lost_crypt.json: Crypt: Crypt: no picture at child 2",
         "error: templates/lost_shaman.json: Shaman: AI_shaman: its tuning's summonMob names no "
