@@ -27,7 +27,9 @@ void AI_walkTrap::HashState(sb::StateHasher& hasher) const {
 void AI_walkTrap::Awake() {
     animator = gameObject()->GetComponent<sb::Animator>();
     if (!data) {
-        sb::Log::Write("AI_walkTrap on " + gameObject()->name + ": no enemy data, it stands still");
+        const std::string line =
+            "AI_walkTrap on " + gameObject()->name + ": no enemy data, it stands still";
+        sb::Log::Once(line, line);
         SetEnabled(false);
         return;
     }

@@ -55,9 +55,11 @@ void BrainBase::Awake() {
     animator = self->GetComponent<sb::Animator>();
     effect = self->GetComponent<CharacterEffect>();
     if (!data || !controller) {
-        sb::Log::Write(std::string(TypeName()) + " on " + self->name + ": " +
-                       (!data ? "no enemy data" : "no EnemyController") +
-                       ", the enemy stands still");
+        // Said once for each kind of enemy: a crypt or a summoner may bring many of them.
+        const std::string line = std::string(TypeName()) + " on " + self->name + ": " +
+                                 (!data ? "no enemy data" : "no EnemyController") +
+                                 ", the enemy stands still";
+        sb::Log::Once(line, line);
         SetEnabled(false);
         return;
     }
