@@ -91,6 +91,7 @@ private:
     float leverTimer_ = 0.0f;
     std::vector<uint64_t> ignoredLevers_;
     int lastRun_ = 0;
+    uint64_t fighting_ = 0;  // the enemy fought last
     std::deque<std::string> said_;
 };
 

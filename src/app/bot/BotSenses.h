@@ -12,6 +12,7 @@ class CheckPoint;
 class Crypt;
 class Crystal;
 class EnemyController;
+class ProjectileController;
 class TrapSwitch;
 
 namespace sb {
@@ -47,6 +48,7 @@ private:
     void ReadPopups(BotView& view, float elapsed);
     BotEnemy ReadEnemy(const EnemyController& body) const;
     void ReadBreakables(BotView& view) const;
+    BotShot ReadShot(const ProjectileController& shot, const BotView& view) const;
     std::optional<BotBox> Bounds(const GameObject& object) const;
     uint32_t GroundMask() const;
 
@@ -61,6 +63,7 @@ private:
     std::vector<Ref<Crystal>> crystals_;
     std::vector<Ref<Crypt>> crypts_;
     std::vector<Ref<AI_walkTrap>> walkers_;
+    std::vector<Ref<ProjectileController>> shots_;
 };
 
 }  // namespace sb

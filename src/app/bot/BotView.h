@@ -86,6 +86,15 @@ struct BotReach {
     float blink = 0.0f;       // one blink's length
 };
 
+// An enemy shot in flight: where it is, how it moves now (a homing shot straight at the hero)
+// and how big it is.
+struct BotShot {
+    Vec2 position;
+    Vec2 velocity;
+    float radius = 0.0f;
+    bool homing = false;
+};
+
 // A lever that stops a trap: striking it switches off the hazards it guards.
 struct BotSwitch {
     uint64_t objectId = 0;
@@ -137,6 +146,7 @@ struct BotView {
     bool levelWon = false;
 
     std::vector<BotEnemy> enemies;  // alive ones
+    std::vector<BotShot> shots;     // enemy shots in flight
     std::vector<BotHazard> hazards;
     std::vector<BotThreat> threats;
     std::vector<BotSwitch> switches;       // not yet struck

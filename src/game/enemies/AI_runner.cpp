@@ -58,8 +58,7 @@ void AI_runner::SetDetectRange(bool detect) {
 
 void AI_runner::FinishAttack() {
     sb::Log::Write("FINISH ATTACK");
-    attacking = false;
-    SetAnimationSpeed(1.0f);
+    ClearAttack();
     // Back to pacing without a new routine: "Patrol" never stopped.
     state = State::patrol;
 }

@@ -112,8 +112,7 @@ void AI_shaman::EnterState(State setState) {
             break;
         case State::idle:
             StopBrainRoutines();
-            attacking = false;
-            SetAnimationSpeed(1.0f);
+            ClearAttack();
             controller->Idle();
             break;
         case State::death:

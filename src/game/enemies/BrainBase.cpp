@@ -285,9 +285,13 @@ void BrainBase::SetAnimationSpeed(float speed) {
     }
 }
 
-bool BrainBase::EndAttack() {
+void BrainBase::ClearAttack() {
     attacking = false;
     SetAnimationSpeed(1.0f);
+}
+
+bool BrainBase::EndAttack() {
+    ClearAttack();
     if (LevelLost()) {
         SetState(State::returnToPatrol);
         return false;

@@ -1,6 +1,10 @@
 #include "game/enemies/EnemyComponents.h"
 
+#include "game/enemies/AI_fly.h"
+#include "game/enemies/AI_harpy.h"
 #include "game/enemies/AI_melee.h"
+#include "game/enemies/AI_monk.h"
+#include "game/enemies/AI_range.h"
 #include "game/enemies/AI_runner.h"
 #include "game/enemies/AI_shaman.h"
 #include "game/enemies/AI_shieldman.h"
@@ -19,4 +23,8 @@ void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
     registry.Add<AI_shaman>();
     registry.Add<AI_shieldman>();
     registry.Add<AI_walkTrap>();
+    registry.Add<AI_range>();
+    registry.Add<AI_monk>();
+    registry.Add<AI_fly>();
+    registry.Add<AI_harpy>();
 }
