@@ -117,7 +117,7 @@ double EmptyArenaFrame() {
     static const double empty = [] {
         Arena arena;
         arena.Run(60);
-        return MedianFrame(arena, 300);
+        return MedianFrame(arena, 600);
     }();
     return empty;
 }
@@ -156,7 +156,7 @@ double PerEnemy(int kind, double* median) {
         arena.Place(kKinds[kind], Arena::Spread(i, kCrowd));
     }
     arena.Run(60);
-    *median = MedianFrame(arena, 300);
+    *median = MedianFrame(arena, 600);
     return (*median - EmptyArenaFrame()) / kCrowd;
 }
 
@@ -176,6 +176,13 @@ void BM_GroundKindCost(benchmark::State& state) {
     state.counters["vs_melee"] = perEnemy / melee;
     state.SetLabel(std::string("300 ") + kKinds[kind]);
 }
-BENCHMARK(BM_GroundKindCost)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMicrosecond);
+// Each figure is the median of three runs: one run is a few seconds, which load on the machine
+// can tilt.
+BENCHMARK(BM_GroundKindCost)
+    ->DenseRange(0, 6)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
