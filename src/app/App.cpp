@@ -12,6 +12,7 @@
 #include "game/GameComponents.h"
 #include "game/GameContentCheck.h"
 #include "game/data/DataManager.h"
+#include "game/enemies/EnemyParts.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/AppInfo.h"
 #include "platform/content/ContentDir.h"
@@ -38,6 +39,7 @@ int Validate() {
     std::vector<std::string> lines;
     int errors = ValidateContent(ContentDir(), registry, lines);
     errors += CheckGameContent(ContentDir(), lines);
+    errors += CheckEnemyParts(ContentDir(), registry, lines);
     for (const std::string& l : lines) {
         std::fprintf(stderr, "%s\n", l.c_str());
     }
