@@ -13,6 +13,7 @@
 #include "game/GameComponents.h"
 #include "game/GameContentCheck.h"
 #include "game/data/DataManager.h"
+#include "game/enemies/EnemyParts.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/AppInfo.h"
 #include "platform/content/ContentDir.h"
@@ -39,6 +40,7 @@ int Validate() {
     std::vector<std::string> lines;
     int errors = ValidateContent(ContentDir(), registry, lines);
     errors += CheckGameContent(ContentDir(), lines);
+    errors += CheckEnemyParts(ContentDir(), registry, lines);
     for (const std::string& l : lines) {
         std::fprintf(stderr, "%s\n", l.c_str());
     }
@@ -161,6 +163,8 @@ int RunApp(const AppOptions& o) {
         if (DataManager::instance) {
             DataManager::SaveData();
         }
+        // A phone may end a game in the background without a word: the save must be on disk.
+        world.system().Writer().Flush();
     };
     input.onFocusGained = [&frameTimer] { frameTimer.Reset(); };
 
@@ -215,6 +219,7 @@ int RunApp(const AppOptions& o) {
             }
         }
     }
+    world.system().Writer().Flush();  // quitting loses no save
     Log::Trace("end frame " + std::to_string(frame) + " scene " + world.SceneName() + " hash " +
                std::to_string(world.StateHash()));
     input.StopRecording();

@@ -7,8 +7,12 @@
 #include "app/bot/BotView.h"
 #include "platform/scene/Ref.h"
 
+class AI_walkTrap;
 class CheckPoint;
+class Crypt;
+class Crystal;
 class EnemyController;
+class ProjectileController;
 class TrapSwitch;
 
 namespace sb {
@@ -43,6 +47,8 @@ private:
     void ReadLevel(BotView& view) const;
     void ReadPopups(BotView& view, float elapsed);
     BotEnemy ReadEnemy(const EnemyController& body) const;
+    void ReadBreakables(BotView& view) const;
+    BotShot ReadShot(const ProjectileController& shot, const BotView& view) const;
     std::optional<BotBox> Bounds(const GameObject& object) const;
     uint32_t GroundMask() const;
 
@@ -54,6 +60,10 @@ private:
     std::vector<ObjectRef> hazards_;
     std::vector<Ref<TrapSwitch>> switches_;
     std::vector<Ref<CheckPoint>> checkpoints_;
+    std::vector<Ref<Crystal>> crystals_;
+    std::vector<Ref<Crypt>> crypts_;
+    std::vector<Ref<AI_walkTrap>> walkers_;
+    std::vector<Ref<ProjectileController>> shots_;
 };
 
 }  // namespace sb

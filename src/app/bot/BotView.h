@@ -43,6 +43,7 @@ struct BotEnemy {
     EnemyTraits traits;
     int facing = 1;  // +1 right, -1 left
     float health = 0.0f;
+    float moving = 0.0f;  // its body's pace along x: ±1 walking, ±runMultiplier running, 0 standing
     // What its animation shows, as a player reads a wind-up: the state playing ("Attack",
     // "Cast", "Fire"...) and how long it has played; where its blows land.
     std::string action;
@@ -57,6 +58,25 @@ struct BotThreat {
     float timeToStrike = 0.0f;  // 0 once it strikes
 };
 
+// Something the hero's blade breaks: a crystal pays souls, a crypt raises the dead while the
+// hero is near it.
+struct BotBreakable {
+    uint64_t objectId = 0;
+    Vec2 position;  // its foot
+    bool crypt = false;
+    bool raising = false;  // a crypt raising the dead now
+    float health = 0.0f;
+};
+
+// A walking trap: where its spikes are and where it walks.
+struct BotWalker {
+    uint64_t objectId = 0;
+    BotBox spikes;
+    float direction = 0.0f;  // -1, 0 or +1
+    float left = 0.0f;       // the ends of its stretch
+    float right = 0.0f;
+};
+
 // How far the hero gets, worked out from its tuning (content/player.json) and its body: the
 // bot plans its leaps and climbs with these, so a change of the tuning changes its plans.
 struct BotReach {
@@ -64,6 +84,15 @@ struct BotReach {
     float climb = 0.0f;       // the highest ledge both jumps land on
     float leap = 0.0f;        // the widest stretch both jumps carry the running hero over
     float blink = 0.0f;       // one blink's length
+};
+
+// An enemy shot in flight: where it is, how it moves now (a homing shot straight at the hero)
+// and how big it is.
+struct BotShot {
+    Vec2 position;
+    Vec2 velocity;
+    float radius = 0.0f;
+    bool homing = false;
 };
 
 // A lever that stops a trap: striking it switches off the hazards it guards.
@@ -97,9 +126,10 @@ struct BotView {
     bool canBlink = false;
     bool canUltimate = false;
     bool onPlatform = false;
-    bool switchInReach = false;  // the hero's blade touches a trap switch now
-    bool enemyInReach = false;   // ... or an enemy's hurt box
-    bool rightHeld = false;      // the hero believes a run control is held
+    bool switchInReach = false;     // the hero's blade touches a trap switch now
+    bool enemyInReach = false;      // ... or an enemy's hurt box
+    bool breakableInReach = false;  // ... or a crystal or a crypt
+    bool rightHeld = false;         // the hero believes a run control is held
     bool leftHeld = false;
     int facing = 1;
     int jumpCount = 0;
@@ -116,9 +146,12 @@ struct BotView {
     bool levelWon = false;
 
     std::vector<BotEnemy> enemies;  // alive ones
+    std::vector<BotShot> shots;     // enemy shots in flight
     std::vector<BotHazard> hazards;
     std::vector<BotThreat> threats;
-    std::vector<BotSwitch> switches;  // not yet struck
+    std::vector<BotSwitch> switches;       // not yet struck
+    std::vector<BotBreakable> breakables;  // not yet broken
+    std::vector<BotWalker> walkers;
     int checkpointsReached = 0;
 
     BotPopups popups;

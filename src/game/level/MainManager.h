@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/level/MethodList.h"
@@ -49,6 +50,7 @@ public:
     State state = State::game;
 
 private:
+    std::function<void()> RetryOnThis(void (MainManager::*step)());
     sb::Routine DeathCor();
     sb::Routine WinLastBossCor();
 
