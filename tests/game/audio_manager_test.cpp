@@ -6,7 +6,6 @@
 #include "game/data/DataManager.h"
 #include "game/level/StoryManager.h"
 #include "platform/audio/Audio.h"
-#include "platform/services/AdCard.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -174,11 +173,7 @@ TEST_F(AudioManagerTest, AnAdOnTheScreenHoldsTheMusicUntilItCloses) {
         EXPECT_EQ(sb::Log::Count("music boss"), 0);
         const int starts = MusicStarts();
 
-        sb::InputEvent close;
-        close.kind = sb::InputEvent::Kind::Tap;
-        close.name = sb::AdCard::kCloseName;
-        world->input().Script(world->clock.FrameCount() + 1, close);
-        Frames(1);
+        TapAdClose();
         ASSERT_FALSE(world->ads().Showing());
         EXPECT_EQ(Audio().MusicHeard(), musicOn);
         EXPECT_EQ(sb::Log::Count("music boss"), musicOn ? 1 : 0);

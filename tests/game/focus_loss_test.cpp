@@ -10,7 +10,6 @@
 #include "game/ui/UI_Manager.h"
 #include "platform/audio/Audio.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Button.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -59,16 +58,6 @@ protected:
     bool Paused() {
         sb::GameObject* popup = UI_Manager::instance->PausePopup;
         return popup && popup->ActiveInHierarchy();
-    }
-    void TouchButton(const char* name) {
-        sb::GameObject* object = world->Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        const sb::ScreenRect r = object->GetComponent<sb::Button>()->Rect();
-        const sb::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-        world->input().InjectTouch(1, true, centre);
-        Frames(1);
-        world->input().InjectTouch(1, false, centre);
-        Frames(1);
     }
 };
 
