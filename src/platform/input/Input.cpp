@@ -44,6 +44,7 @@ void Input::Poll() {
         key.consumed = false;
     }
     frameEvents_.clear();
+    focusLostThisFrame_ = false;
 
     if (windowOpen_) {
         SDL_Event event;
@@ -51,8 +52,6 @@ void Input::Poll() {
             HandleSdlEvent(event);
         }
     }
-    focusLostThisFrame_ = focusLost_;
-    focusLost_ = false;
     while (!scripted_.empty() && scripted_.front().frame <= frame_) {
         pending_.push_back(std::move(scripted_.front().event));
         scripted_.pop_front();
@@ -155,6 +154,11 @@ void Input::Apply(const InputEvent& event) {
             }
             return;
         }
+        case InputEvent::Kind::FocusLost:
+            Apply(InputEvent{InputEvent::Kind::ReleaseAll, "", 0, {}});
+            Applied(event);
+            focusLostThisFrame_ = true;
+            return;
     }
 }
 
@@ -266,8 +270,7 @@ void Input::FocusChanged(bool focused) {
     focused_ = focused;
     world_.audio().SetSuspended(!focused);
     if (!focused) {
-        pending_.push_back(InputEvent{InputEvent::Kind::ReleaseAll, "", 0, {}});
-        focusLost_ = true;
+        pending_.push_back(InputEvent{InputEvent::Kind::FocusLost, "", 0, {}});
         if (onFocusLost) {
             onFocusLost();
         }

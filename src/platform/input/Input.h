@@ -65,8 +65,8 @@ public:
     Device LastDevice() const { return lastDevice_; }
     // The edges applied this frame, in order (releases made by ReleaseAll included).
     const std::vector<InputEvent>& FrameEvents() const { return frameEvents_; }
-    // Whether the app lost the focus or went to the background since the last input step (a
-    // level pauses), and whether it has the focus now.
+    // Whether the app lost the focus or went to the background in this frame's input step (a
+    // level pauses; a recording keeps it as "focus-lost"), and whether it has the focus now.
     bool FocusLostThisFrame() const { return focusLostThisFrame_; }
     bool Focused() const { return focused_; }
 
@@ -163,7 +163,6 @@ private:
     std::unique_ptr<SdlInputSource> sdl_;
     bool windowOpen_ = false;
     bool focused_ = true;
-    bool focusLost_ = false;  // since the last input step
     bool focusLostThisFrame_ = false;
     Device lastDevice_ = Device::keyboard;
 };
