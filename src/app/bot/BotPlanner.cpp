@@ -39,6 +39,7 @@ void BotPlanner::Reset() {
     attackTimer_ = jumpTimer_ = waitTimer_ = stuckTimer_ = 0.0f;
     reverseTimer_ = bounceTimer_ = atExitTimer_ = leverTimer_ = 0.0f;
     ignoredLevers_.clear();
+    walkingTraps_.Reset();
     recoveries_ = 0;
     lastRun_ = 0;
     fighting_ = 0;
@@ -101,7 +102,11 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
     }
     goal_ = goal;
 
-    if (const BotEnemy* enemy = EnemyToFight(v)) {
+    const BotEnemy* enemy = EnemyToFight(v);
+    const BotBreakable* breakable = breakables_.Choose(v, goal.x);
+    if (breakable && (breakable->crypt || !enemy)) {
+        breakables_.Strike(*this, v, *breakable, out, dt);
+    } else if (enemy) {
         Fight(v, *enemy, out, dt);
     } else {
         UseUltimate(v, out);
@@ -155,13 +160,19 @@ BotPlanner::Goal BotPlanner::ChooseGoal(const BotView& v) const {
 
 const BotEnemy* BotPlanner::EnemyToFight(const BotView& v) const {
     const BotEnemy* nearest = nullptr;
+    int nearestPriority = 0;
     for (const BotEnemy& e : v.enemies) {
-        const float dx = std::fabs(e.position.x - v.hero.x);
         const BotTactic& tactic = tactics_.For(e.kind);
-        if (dx <= tactic.EngageRange(v, e) &&
-            std::fabs(e.position.y - v.hero.y) <= tactic.EngageHeight() &&
-            (!nearest || dx < std::fabs(nearest->position.x - v.hero.x))) {
+        const float dx = std::fabs(e.position.x - v.hero.x);
+        if (dx > tactic.EngageRange(v, e) ||
+            std::fabs(e.position.y - v.hero.y) > tactic.EngageHeight()) {
+            continue;
+        }
+        const int priority = tactic.Priority();
+        if (!nearest || priority > nearestPriority ||
+            (priority == nearestPriority && dx < std::fabs(nearest->position.x - v.hero.x))) {
             nearest = &e;
+            nearestPriority = priority;
         }
     }
     return nearest;
@@ -276,6 +287,11 @@ void BotPlanner::UseUltimate(const BotView& v, BotIntent& out) {
     }
     for (const BotEnemy& e : v.enemies) {
         const float dx = e.position.x - v.hero.x;
+        // A shot at a shield is wasted: not at one that blocks on the side it shows the hero.
+        const bool facesHero = e.facing == -Sign(dx);
+        if ((facesHero && e.traits.frontBlock) || (!facesHero && e.traits.backBlock)) {
+            continue;
+        }
         if (Sign(dx) == v.facing && std::fabs(dx) > 1.2f && std::fabs(dx) < 12.0f &&
             std::fabs(e.position.y - v.hero.y) < 1.0f) {
             out.super = true;
@@ -302,6 +318,9 @@ void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& 
     out.run = dir;
     if (dir == 0) {
         waitTimer_ = 0.0f;
+        return;
+    }
+    if (walkingTraps_.Guide(*this, v, dir, out, dt)) {
         return;
     }
     const Ahead a = Probe(v, dir);

@@ -7,6 +7,8 @@
 
 #include "app/bot/BotTactics.h"
 #include "app/bot/BotView.h"
+#include "app/bot/BreakablesTactic.h"
+#include "app/bot/WalkingTrapPass.h"
 
 namespace sb {
 
@@ -73,6 +75,8 @@ private:
 
     const BotSenses& senses_;
     BotTactics tactics_;
+    BreakablesTactic breakables_;
+    WalkingTrapPass walkingTraps_;
     Goal goal_;
     float attackTimer_ = 0.0f;
     float jumpTimer_ = 0.0f;

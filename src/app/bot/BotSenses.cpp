@@ -6,6 +6,7 @@
 
 #include "app/bot/BotReach.h"
 #include "game/bosses/UltimateAttack.h"
+#include "game/enemies/AI_walkTrap.h"
 #include "game/enemies/Detector.h"
 #include "game/enemies/EnemyBrain.h"
 #include "game/enemies/EnemyController.h"
@@ -15,6 +16,8 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/ReviveMenu.h"
 #include "game/world/CheckPoint.h"
+#include "game/world/Crypt.h"
+#include "game/world/Crystal.h"
 #include "game/world/FinishLevelZone.h"
 #include "game/world/ProjectileController.h"
 #include "game/world/TrapSwitch.h"
@@ -61,6 +64,9 @@ void BotSenses::Rescan() {
     hazards_.clear();
     switches_.clear();
     checkpoints_.clear();
+    crystals_.clear();
+    crypts_.clear();
+    walkers_.clear();
     shots_.clear();
     for (EnemyController* e : world_.FindComponents<EnemyController>(true)) {
         enemies_.push_back(e);
@@ -75,6 +81,15 @@ void BotSenses::Rescan() {
     }
     for (CheckPoint* c : world_.FindComponents<CheckPoint>(true)) {
         checkpoints_.push_back(c);
+    }
+    for (Crystal* c : world_.FindComponents<Crystal>(true)) {
+        crystals_.push_back(c);
+    }
+    for (Crypt* c : world_.FindComponents<Crypt>(true)) {
+        crypts_.push_back(c);
+    }
+    for (AI_walkTrap* w : world_.FindComponents<AI_walkTrap>(true)) {
+        walkers_.push_back(w);
     }
     // Pooled shots wait inactive in their pools: they are found once and read while they fly.
     for (ProjectileController* p : world_.FindComponents<ProjectileController>(true)) {
@@ -105,6 +120,7 @@ void BotSenses::ReadHero(BotView& v) const {
     v.onPlatform = hero->OnMovingPlatform();
     v.switchInReach = !hero->hitTrapSwitch.empty();
     v.enemyInReach = !hero->hitEnemy.empty();
+    v.breakableInReach = !hero->hitCrystal.empty() || !hero->hitCrypt.empty();
     v.rightHeld = hero->rightPressed;
     v.leftHeld = hero->leftPressed;
     v.facing = o.Facing();
@@ -185,6 +201,43 @@ void BotSenses::ReadLevel(BotView& v) const {
             v.shots.push_back(ReadShot(*p, v));
         }
     }
+    ReadBreakables(v);
+}
+
+void BotSenses::ReadBreakables(BotView& v) const {
+    for (const Ref<Crystal>& ref : crystals_) {
+        const Crystal* c = ref.Get();
+        if (c && c->enabled() && c->gameObject()->ActiveInHierarchy()) {
+            v.breakables.push_back(
+                BotBreakable{ref.ObjectId(), c->gameObject()->Position(), false, false, c->health});
+        }
+    }
+    for (const Ref<Crypt>& ref : crypts_) {
+        const Crypt* c = ref.Get();
+        if (c && c->enabled() && c->gameObject()->ActiveInHierarchy()) {
+            v.breakables.push_back(BotBreakable{ref.ObjectId(), c->gameObject()->Position(), true,
+                                                c->RunningRoutines("SpawnEnemyCor") > 0,
+                                                c->health});
+        }
+    }
+    for (const Ref<AI_walkTrap>& ref : walkers_) {
+        const AI_walkTrap* w = ref.Get();
+        if (!w || !w->enabled() || !w->gameObject()->ActiveInHierarchy()) {
+            continue;
+        }
+        BotWalker walker{ref.ObjectId(), {}, w->moveDirection, w->leftPoint, w->rightPoint};
+        const float x = w->gameObject()->Position().x;
+        walker.spikes = BotBox{x - 0.5f, x + 0.5f, w->gameObject()->Position().y,
+                               w->gameObject()->Position().y + 2.0f};
+        for (const auto& child : w->gameObject()->Children()) {
+            if (child->tag == "damage" && child->ActiveInHierarchy()) {
+                if (std::optional<BotBox> box = Bounds(*child)) {
+                    walker.spikes = *box;
+                }
+            }
+        }
+        v.walkers.push_back(walker);
+    }
 }
 
 BotShot BotSenses::ReadShot(const ProjectileController& p, const BotView& v) const {
@@ -257,6 +310,7 @@ BotEnemy BotSenses::ReadEnemy(const EnemyController& body) const {
     e.position = o.Position();
     e.mustKill = body.killToExit;
     e.facing = o.Facing();
+    e.moving = body.moveDirection;
     if (const EnemyBrain* brain = o.GetComponent<EnemyBrain>()) {
         e.kind = brain->BrainType();
         e.traits = brain->Traits();

@@ -7,7 +7,10 @@
 #include "app/bot/BotView.h"
 #include "platform/scene/Ref.h"
 
+class AI_walkTrap;
 class CheckPoint;
+class Crypt;
+class Crystal;
 class EnemyController;
 class ProjectileController;
 class TrapSwitch;
@@ -44,6 +47,7 @@ private:
     void ReadLevel(BotView& view) const;
     void ReadPopups(BotView& view, float elapsed);
     BotEnemy ReadEnemy(const EnemyController& body) const;
+    void ReadBreakables(BotView& view) const;
     BotShot ReadShot(const ProjectileController& shot, const BotView& view) const;
     std::optional<BotBox> Bounds(const GameObject& object) const;
     uint32_t GroundMask() const;
@@ -56,6 +60,9 @@ private:
     std::vector<ObjectRef> hazards_;
     std::vector<Ref<TrapSwitch>> switches_;
     std::vector<Ref<CheckPoint>> checkpoints_;
+    std::vector<Ref<Crystal>> crystals_;
+    std::vector<Ref<Crypt>> crypts_;
+    std::vector<Ref<AI_walkTrap>> walkers_;
     std::vector<Ref<ProjectileController>> shots_;
 };
 
