@@ -153,6 +153,19 @@ TEST_F(HeroStateTest, ABlinkDashesForwardClosesTheGateAndEnds) {
     EXPECT_EQ(Hero().state, State::idle);
 }
 
+// The playground's last step rises from x = 66: a blink at it stops at its face, where the hero
+// can still jump, instead of carrying the hero into the ground.
+TEST_F(HeroStateTest, ABlinkAtAWallStopsAtItsFace) {
+    PlaceHero({63.5f, 3.0f});
+    ASSERT_TRUE(FramesUntil([&] { return Hero().grounded; }, 30));
+    TapKey("E");
+    ASSERT_TRUE(FramesUntil([&] { return Hero().state != State::blink; }, 60));
+    EXPECT_LE(HeroAt().x, 66.0f - 0.3f);
+    EXPECT_GT(HeroAt().x, 65.0f);
+    TapKey("W");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().y > 4.0f; }, 30)) << "free to jump";
+}
+
 TEST_F(HeroStateTest, TheUltimateThrowHoldsEveryStateUntilItsClipEnds) {
     TapKey("Q");
     EXPECT_EQ(Hero().state, State::shuriken);
