@@ -11,6 +11,7 @@
 #include "app/Bot.h"
 #include "game/GameComponents.h"
 #include "game/GameContentCheck.h"
+#include "game/LevelContentCheck.h"
 #include "game/data/DataManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/ContentDir.h"
@@ -35,6 +36,7 @@ int Validate() {
     std::vector<std::string> lines;
     int errors = ValidateContent(ContentDir(), registry, lines);
     errors += CheckGameContent(ContentDir(), lines);
+    errors += CheckLevels(ContentDir(), registry, lines);
     for (const std::string& l : lines) {
         std::fprintf(stderr, "%s\n", l.c_str());
     }

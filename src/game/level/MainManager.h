@@ -38,6 +38,8 @@ public:
     static bool camFollow;
 
     std::vector<CheckPoint*> checkPoint;
+    // The authored list as read, before it is woken into `checkPoint` (the level check reads it).
+    const std::vector<sb::GameObject*>& CheckPointObjects() const { return checkPointObjects_; }
     float revivesCount = 0.0f;
     State state = State::game;
 
