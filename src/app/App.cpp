@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AppComponents.h"
 #include "app/Bot.h"
+#include "app/LevelReport.h"
 #include "game/GameComponents.h"
 #include "game/GameContentCheck.h"
 #include "game/LevelContentCheck.h"
@@ -44,6 +46,39 @@ int Validate() {
     return errors == 0 ? 0 : 1;
 }
 
+// The bot plays the campaign headless on a save of its own (a fresh folder unless --data-dir
+// names one), never the player's.
+int LevelReport(const AppOptions& o) {
+    WorldOptions wo;
+    wo.headless = true;
+    wo.seed = o.seed;
+    World world(wo);
+    SetCurrentWorld(&world);
+    ComponentRegistry registry;
+    RegisterAllComponents(registry);
+    ContentLibrary content(ContentDir(), registry);
+    world.SetContent(&content);
+    std::error_code ec;
+    std::filesystem::path dir = o.dataDir;
+    const bool own = dir.empty();
+    if (own) {
+        dir = std::filesystem::temp_directory_path(ec) /
+              ("soulblink-levels-" + std::to_string(SDL_GetTicks64()));
+        std::filesystem::create_directories(dir, ec);
+    }
+    world.system().SetDataDirectory(dir.string());
+    world.system().SetLanguageOverride(o.lang.empty() ? "en" : o.lang);
+    world.ads().SetFill(o.adsFill);
+    std::string table;
+    const int status = RunLevelReport(world, o.campaignSaves, table);
+    SetCurrentWorld(nullptr);
+    if (own) {
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::fputs(table.c_str(), stdout);
+    return status;
+}
+
 // Resolves --scene: a build index or a name; empty means the main menu.
 int SceneToStart(const ContentLibrary& content, const std::string& scene) {
     if (scene.empty()) {
@@ -70,6 +105,9 @@ int RunApp(const AppOptions& o) {
     Log::SetTrace(o.trace);
     if (o.validate) {
         return Validate();
+    }
+    if (o.levelReport) {
+        return LevelReport(o);
     }
 
     WorldOptions wo;

@@ -99,29 +99,3 @@ TEST_F(BotCourse, KillsWhatTheExitWaitsForClimbsCrossesAndStopsTheSaw) {
 }
 
 }  // namespace
-
-// Every level of the build order, one after the other on one save, as a player going through
-// the game: each ends on the level complete screen and raises the furthest level reached.
-class BotEveryLevel : public SceneTest {};
-
-TEST_F(BotEveryLevel, FinishesEachLevelInTurnAndTheSaveFollows) {
-    for (int index = 1; index < library->SceneCount(); ++index) {
-        const std::string scene = library->SceneName(index);
-        if (scene.rfind("LVL ", 0) != 0 && scene.rfind("BOSS ", 0) != 0) {
-            break;  // the menus after the last level
-        }
-        SCOPED_TRACE(scene);
-        ASSERT_TRUE(Load(scene));
-        sb::Bot bot(*world);
-        const int limit = static_cast<int>(300.0f / kDt);
-        for (int i = 0; i < limit && bot.outcome() == sb::Bot::Outcome::playing; ++i) {
-            bot.Think();
-            world->Frame(kDt);
-        }
-        ASSERT_EQ(bot.outcome(), sb::Bot::Outcome::finished);
-        EXPECT_EQ(world->SceneName(), "Menu_finishLVL");
-        EXPECT_EQ(DataManager::data.maxLVL, static_cast<float>(index));
-        EXPECT_EQ(DataManager::data.prewSceneName, scene);
-    }
-    EXPECT_EQ(DataManager::data.maxLVL, 30.0f) << "through to the last boss";
-}
