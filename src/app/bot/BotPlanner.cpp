@@ -114,7 +114,7 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
                 ApproachExit(v, out, dt);
                 break;
             case GoalKind::enemy:
-                Travel(v, goal.x, kStrikeStand, out, dt);
+                Travel(v, HuntX(v, goal), kStrikeStand, out, dt);
                 break;
             case GoalKind::lever:
                 StrikeLever(v, goal.x, out, dt);
@@ -153,6 +153,23 @@ BotPlanner::Goal BotPlanner::ChooseGoal(const BotView& v) const {
         return Goal{GoalKind::exit, v.exit.x, 0};
     }
     return Goal{};
+}
+
+// Where to go for an enemy: beside it, or, when it is on the ground below a ledge the hero
+// stands on, past it, so the hero steps off the ledge instead of waiting above it.
+float BotPlanner::HuntX(const BotView& v, const Goal& goal) const {
+    for (const BotEnemy& e : v.enemies) {
+        if (e.objectId != goal.id || e.position.y > v.hero.y - 1.6f) {
+            continue;
+        }
+        const float dx = e.position.x - v.hero.x;
+        if (std::fabs(dx) < kStrikeStand + 1.0f) {
+            const float side = dx != 0.0f ? static_cast<float>(Sign(dx))
+                                          : static_cast<float>(v.facing);
+            return e.position.x + side * 2.5f;
+        }
+    }
+    return goal.x;
 }
 
 const BotEnemy* BotPlanner::EnemyToFight(const BotView& v) const {

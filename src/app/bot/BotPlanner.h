@@ -63,6 +63,7 @@ private:
 
     Goal ChooseGoal(const BotView& view) const;
     const BotEnemy* EnemyToFight(const BotView& view) const;
+    float HuntX(const BotView& view, const Goal& goal) const;
     const BotSwitch* LeverOnTheWay(const BotView& view, float goalX) const;
     void Fight(const BotView& view, const BotEnemy& enemy, BotIntent& out, float dt);
     void ApproachExit(const BotView& view, BotIntent& out, float dt);

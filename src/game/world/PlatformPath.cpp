@@ -10,6 +10,9 @@
 
 void PlatformPath::Read(sb::Fields& fields) {
     fields.Get("offset", offset);
+    // A level map's object properties hold single values, so a map sets the two halves.
+    fields.Get("offsetX", offset.x);
+    fields.Get("offsetY", offset.y);
     fields.Get("travelTime", travelTime);
     fields.Get("pause", pause);
     if (travelTime <= 0.0f) {
