@@ -110,6 +110,10 @@ public:
         e.templateName = w[2];
         e.area = area;
         e.line = number;
+        if (e.glyph == '|') {
+            Fault(number, "'|' frames the grid's rows and cannot be a glyph");
+            return;
+        }
         if (IsTerrain(e.glyph)) {
             Fault(number, std::string("'") + e.glyph + "' is a terrain character");
             return;
@@ -230,7 +234,12 @@ bool ParseLayout(const std::string& text, const std::string& file, Layout& out,
             if (chunk.empty()) {
                 chunkLine = number;
             }
-            chunk.push_back(line.substr(1));
+            // A closing '|' marks where the row ends, trailing spaces and all.
+            std::string row = line.substr(1);
+            if (!row.empty() && row.back() == '|') {
+                row.pop_back();
+            }
+            chunk.push_back(row);
             continue;
         }
         if (start == std::string::npos || line[start] == '#') {
