@@ -7,6 +7,7 @@
 #include "app/bot/BotShopper.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveCodec.h"
+#include "game/level/MainManager.h"
 #include "game/player/PlayerController.h"
 #include "platform/content/ContentSource.h"
 #include "platform/scene/GameObject.h"
@@ -90,7 +91,8 @@ bool CampaignRun::PlayLevel(LevelRun& run, float levelSeconds) {
             run.damage += lastHealth - hero->health;
         }
         lastHealth = hero->health;
-        const bool dead = hero->state == PlayerController::State::death;
+        const bool dead = MainManager::instance &&
+                          MainManager::instance->state == MainManager::State::lose;
         run.deaths += dead && !wasDead ? 1 : 0;
         wasDead = dead;
     }

@@ -97,7 +97,9 @@ void BotSenses::ReadHero(BotView& v) const {
     v.jumpCount = hero->jumpCount;
     v.health = hero->health;
     v.maxHealth = PlayerController::MaxHealth();
-    v.dead = hero->state == PlayerController::State::death;
+    // A fall kills without the death clip: the level's lose state tells it.
+    v.dead = hero->state == PlayerController::State::death ||
+             (MainManager::instance && MainManager::instance->state == MainManager::State::lose);
     v.inputOpen = MainManager::isInput;
 }
 
