@@ -164,8 +164,8 @@ float BotPlanner::HuntX(const BotView& v, const Goal& goal) const {
         }
         const float dx = e.position.x - v.hero.x;
         if (std::fabs(dx) < kStrikeStand + 1.0f) {
-            const float side = dx != 0.0f ? static_cast<float>(Sign(dx))
-                                          : static_cast<float>(v.facing);
+            const float side =
+                dx != 0.0f ? static_cast<float>(Sign(dx)) : static_cast<float>(v.facing);
             return e.position.x + side * 2.5f;
         }
     }
@@ -184,17 +184,26 @@ const BotEnemy* BotPlanner::EnemyToFight(const BotView& v) const {
     return nearest;
 }
 
-// A lever is worth a detour when a trap it stops lies between the hero and its goal and the
-// lever comes before that trap.
+// A lever is worth a detour when a trap it stops, or a barrier it takes away, lies between the
+// hero and its goal and the lever comes before it.
 const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const {
     const float lo = std::fmin(v.hero.x, goalX);
     const float hi = std::fmax(v.hero.x, goalX);
+    std::vector<const BotHazard*> removable;
+    for (const BotHazard& h : v.hazards) {
+        removable.push_back(&h);
+    }
+    for (const BotHazard& h : v.barriers) {
+        removable.push_back(&h);
+    }
+    const BotSwitch* nearest = nullptr;
     for (const BotSwitch& s : v.switches) {
         if (std::find(ignoredLevers_.begin(), ignoredLevers_.end(), s.objectId) !=
             ignoredLevers_.end()) {
             continue;
         }
-        for (const BotHazard& h : v.hazards) {
+        for (const BotHazard* hp : removable) {
+            const BotHazard& h = *hp;
             bool guarded = false;
             for (uint64_t id : s.guards) {
                 guarded = guarded || id == h.objectId;
@@ -205,13 +214,15 @@ const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const 
             const float trap = (h.box.left + h.box.right) / 2.0f;
             const bool sameSide = Sign(s.position.x - v.hero.x) == Sign(trap - v.hero.x) ||
                                   std::fabs(s.position.x - v.hero.x) < kLeverStand;
-            if (sameSide && std::fabs(s.position.x - v.hero.x) < std::fabs(trap - v.hero.x) &&
-                std::fabs(s.position.y - v.hero.y) < 3.0f) {
-                return &s;
+            const float away = std::fabs(s.position.x - v.hero.x);
+            if (sameSide && away < std::fabs(trap - v.hero.x) &&
+                std::fabs(s.position.y - v.hero.y) < 3.0f &&
+                (!nearest || away < std::fabs(nearest->position.x - v.hero.x))) {
+                nearest = &s;  // the nearest first: a farther one may lie past a barrier
             }
         }
     }
-    return nullptr;
+    return nearest;
 }
 
 void BotPlanner::Fight(const BotView& v, const BotEnemy& enemy, BotIntent& out, float dt) {

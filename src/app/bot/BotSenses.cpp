@@ -10,6 +10,8 @@
 #include "game/level/StoryManager.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/ReviveMenu.h"
+#include "game/world/Activator.h"
+#include "game/world/ArmSwitch.h"
 #include "game/world/CheckPoint.h"
 #include "game/world/FinishLevelZone.h"
 #include "game/world/TrapSwitch.h"
@@ -17,6 +19,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Animator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/services/AdCard.h"
@@ -66,6 +69,10 @@ void BotSenses::Rescan() {
     for (TrapSwitch* s : world_.FindComponents<TrapSwitch>(true)) {
         switches_.push_back(s->gameObject()->id());
     }
+    armSwitches_.clear();
+    for (ArmSwitch* s : world_.FindComponents<ArmSwitch>(true)) {
+        armSwitches_.push_back(s->gameObject()->id());
+    }
     for (CheckPoint* c : world_.FindComponents<CheckPoint>(true)) {
         checkpoints_.push_back(c->gameObject()->id());
     }
@@ -89,7 +96,7 @@ void BotSenses::ReadHero(BotView& v) const {
     v.canBlink = hero->canBlink;
     v.canUltimate = hero->canUltimate;
     v.onPlatform = hero->OnMovingPlatform();
-    v.switchInReach = !hero->hitTrapSwitch.empty();
+    v.switchInReach = !hero->hitTrapSwitch.empty() || !hero->hitArmSwitch.empty();
     v.enemyInReach = !hero->hitEnemy.empty();
     v.rightHeld = hero->rightPressed;
     v.leftHeld = hero->leftPressed;
@@ -152,6 +159,34 @@ void BotSenses::ReadLevel(BotView& v) const {
         GameObject* o = world_.FindById(id);
         CheckPoint* c = o ? o->GetComponent<CheckPoint>() : nullptr;
         v.checkpointsReached += c && c->isEnabled ? 1 : 0;
+    }
+    ReadArmSwitches(v);
+}
+
+// An arm switch whose animation takes solid objects away (a bricked-up door) guards them:
+// they are barriers until it is struck.
+void BotSenses::ReadArmSwitches(BotView& v) const {
+    for (uint64_t id : armSwitches_) {
+        GameObject* o = world_.FindById(id);
+        ArmSwitch* lever = o ? o->GetComponent<ArmSwitch>() : nullptr;
+        if (!lever || lever->turned || !lever->animToEnable || !o->ActiveInHierarchy()) {
+            continue;
+        }
+        const Activator* opens = lever->animToEnable->gameObject()->GetComponent<Activator>();
+        BotSwitch s{id, o->Position(), {}};
+        for (GameObject* barrier : opens ? opens->objectToActivate : std::vector<GameObject*>{}) {
+            const Collider* solid = barrier ? barrier->GetComponent<Collider>() : nullptr;
+            if (!solid || solid->IsTrigger() || !barrier->ActiveInHierarchy()) {
+                continue;
+            }
+            if (std::optional<BotBox> box = Bounds(*barrier)) {
+                v.barriers.push_back(BotHazard{*box, false, barrier->id()});
+                s.guards.push_back(barrier->id());
+            }
+        }
+        if (!s.guards.empty()) {
+            v.switches.push_back(std::move(s));
+        }
     }
 }
 

@@ -36,6 +36,7 @@ private:
     void Rescan();
     void ReadHero(BotView& view) const;
     void ReadLevel(BotView& view) const;
+    void ReadArmSwitches(BotView& view) const;
     void ReadPopups(BotView& view, float elapsed);
     std::optional<BotBox> Bounds(const GameObject& object) const;
     uint32_t GroundMask() const;
@@ -47,6 +48,7 @@ private:
     std::vector<uint64_t> enemies_;
     std::vector<uint64_t> hazards_;
     std::vector<uint64_t> switches_;
+    std::vector<uint64_t> armSwitches_;
     std::vector<uint64_t> checkpoints_;
 };
 

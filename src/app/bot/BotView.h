@@ -36,11 +36,12 @@ struct BotEnemy {
     bool mustKill = false;
 };
 
-// A lever that stops a trap: striking it switches off the hazards it guards.
+// A lever that stops a trap or opens a way: striking it switches off the hazards it guards, or
+// takes away the barriers (a bricked-up door) it guards.
 struct BotSwitch {
     uint64_t objectId = 0;
     Vec2 position;
-    std::vector<uint64_t> guards;  // object ids of the hazards it turns off
+    std::vector<uint64_t> guards;  // object ids of the hazards or barriers it removes
 };
 
 // The popups on the screen that wait for a tap, by the buttons a player would tap.
@@ -64,7 +65,7 @@ struct BotView {
     bool canBlink = false;
     bool canUltimate = false;
     bool onPlatform = false;
-    bool switchInReach = false;  // the hero's blade touches a trap switch now
+    bool switchInReach = false;  // the hero's blade touches a trap or arm switch now
     bool enemyInReach = false;   // ... or an enemy's hurt box
     bool rightHeld = false;      // the hero believes a run control is held
     bool leftHeld = false;
@@ -83,6 +84,7 @@ struct BotView {
 
     std::vector<BotEnemy> enemies;  // alive ones
     std::vector<BotHazard> hazards;
+    std::vector<BotHazard> barriers;  // solid things a lever takes away
     std::vector<BotSwitch> switches;  // not yet struck
     int checkpointsReached = 0;
 
