@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/bot/BotSenses.h"
+#include "game/world/PlatformPath.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 
 namespace sb {
@@ -42,6 +44,7 @@ void BotPlanner::Reset() {
     attackTimer_ = jumpTimer_ = waitTimer_ = stuckTimer_ = 0.0f;
     reverseTimer_ = bounceTimer_ = atExitTimer_ = leverTimer_ = 0.0f;
     ignoredLevers_.clear();
+    boarding_ = false;
     recoveries_ = 0;
     lastRun_ = 0;
     said_.clear();
@@ -326,6 +329,7 @@ void BotPlanner::Travel(const BotView& v, float targetX, float arrive, BotIntent
 }
 
 void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& out, float dt) {
+    boarding_ = false;
     out.run = dir;
     if (dir == 0) {
         waitTimer_ = 0.0f;
@@ -342,8 +346,16 @@ void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& 
     if (a.gapStart >= 0.0f && a.gapStart < kEdge) {
         const float reach = kLeap + (v.canBlink && !v.onPlatform ? kBlinkLeap : 0.0f);
         const bool tooHigh = a.landingY > v.hero.y + 3.2f;
-        if (a.landing >= 0.0f && !tooHigh && (a.landing <= reach || waitTimer_ > kLongWait)) {
+        // A moving platform is jumped at only while it is near or resting: a far one is not
+        // where it was by the time the hero lands.
+        const float landingX = v.hero.x + static_cast<float>(dir) * a.landing;
+        const bool drifting = a.landing > 2.5f && std::fabs(senses_.GroundSpeedX(
+                                                      landingX, a.landingY + 0.5f, 1.0f)) > 0.5f;
+        if (a.landing >= 0.0f && !tooHigh && !drifting &&
+            (a.landing <= reach || waitTimer_ > kLongWait)) {
             if (jumpTimer_ <= 0.0f) {
+                // Onto a platform the hero must come down on it, not fly past it.
+                boarding_ = senses_.PlatformUnder(landingX, a.landingY + 0.5f, 1.0f) != nullptr;
                 Say("leap" + BotNumber(v.hero.x), "bot: jumping a gap of " +
                                                       BotNumber(a.landing - a.gapStart) +
                                                       " m at x=" + BotNumber(v.hero.x));
@@ -381,6 +393,13 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
     if (bounceTimer_ > 0.0f) {
         out.run = -dir;
         return;
+    }
+    if (boarding_) {
+        if (const PlatformPath* platform = senses_.PlatformUnder(v.hero.x, v.hero.y, 4.0f)) {
+            const float dx = platform->gameObject()->Position().x - v.hero.x;
+            out.run = std::fabs(dx) > 0.4f ? Sign(dx) : 0;
+            return;
+        }
     }
     const float lead = static_cast<float>(dir) * 0.4f;
     float top = 0.0f;

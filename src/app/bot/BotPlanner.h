@@ -93,6 +93,7 @@ private:
     float leverTimer_ = 0.0f;
     std::vector<uint64_t> ignoredLevers_;
     int lastRun_ = 0;
+    bool boarding_ = false;  // in the air on the way onto a moving platform
     std::deque<std::string> said_;
 };
 

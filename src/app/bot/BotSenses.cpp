@@ -14,6 +14,7 @@
 #include "game/world/ArmSwitch.h"
 #include "game/world/CheckPoint.h"
 #include "game/world/FinishLevelZone.h"
+#include "game/world/PlatformPath.h"
 #include "game/world/TrapSwitch.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -255,6 +256,20 @@ std::optional<float> BotSenses::GroundTop(float x, float fromY, float depth) con
         return hit.point.y;
     }
     return std::nullopt;
+}
+
+const PlatformPath* BotSenses::PlatformUnder(float x, float fromY, float depth) const {
+    RaycastHit hit;
+    if (!world_.physics().Raycast({x, fromY}, {x, fromY - depth}, GroundMask(), hit) ||
+        !hit.collider) {
+        return nullptr;
+    }
+    return hit.collider->gameObject()->GetComponent<PlatformPath>();
+}
+
+float BotSenses::GroundSpeedX(float x, float fromY, float depth) const {
+    const PlatformPath* path = PlatformUnder(x, fromY, depth);
+    return path ? path->Velocity().x : 0.0f;
 }
 
 std::optional<float> BotSenses::WallAhead(Vec2 from, int dir, float reach) const {

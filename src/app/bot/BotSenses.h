@@ -6,6 +6,8 @@
 
 #include "app/bot/BotView.h"
 
+class PlatformPath;
+
 namespace sb {
 
 class World;
@@ -29,6 +31,10 @@ public:
     std::optional<float> GroundTop(float x, float fromY, float depth) const;
     // Distance to the nearest solid thing from `from` along `dir` (±1) within `reach`.
     std::optional<float> WallAhead(Vec2 from, int dir, float reach) const;
+    // The moving platform that is the ground under x (searching down from fromY), or null.
+    const PlatformPath* PlatformUnder(float x, float fromY, float depth) const;
+    // How fast the ground under x moves along x: a moving platform's speed, else 0.
+    float GroundSpeedX(float x, float fromY, float depth) const;
     // Whether standing at (x, groundY) would put the hero in a hazard.
     bool Hazardous(const BotView& view, float x, float groundY) const;
 

@@ -50,6 +50,14 @@ sb::Vec2 PlatformPath::PositionAt(double time) const {
     return start_ + offset * eased;
 }
 
+sb::Vec2 PlatformPath::Velocity() const {
+    if (!started_) {
+        return {};
+    }
+    const double step = sb::World::kFixedStep;
+    return (PositionAt(time_ + step) - PositionAt(time_)) * static_cast<float>(1.0 / step);
+}
+
 void PlatformPath::FixedUpdate() {
     if (!started_) {
         return;

@@ -18,6 +18,8 @@ public:
 
     // Where the platform is `time` seconds into its back-and-forth cycle.
     sb::Vec2 PositionAt(double time) const;
+    // How fast it moves now, metres per second.
+    sb::Vec2 Velocity() const;
 
     sb::Vec2 offset{4.0f, 0.0f};
     float travelTime = 3.0f;
