@@ -43,7 +43,16 @@ const char* HazardKind(const GameObject& o) {
         return "frost";
     }
     if (o.tag == "damage") {
-        return o.GetComponent<CircleCollider>() ? "saw" : "spikes";
+        if (o.GetComponent<CircleCollider>()) {
+            return "saw";
+        }
+        std::string name;
+        for (char c : o.name) {
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return name.find("fire") != std::string::npos || name.find("burning") != std::string::npos
+                   ? "fire"
+                   : "spikes";
     }
     return nullptr;
 }

@@ -15,7 +15,7 @@ struct LevelFacts {
     int mustKill = 0;                    // of them, the ones the exit waits for
     bool spawner = false;                // an enemy spawner adds more while the exit is shut
     int checkpoints = 0;
-    std::map<std::string, int> hazards;  // "pit", "spikes", "saw", "frost", "trap"
+    std::map<std::string, int> hazards;  // "pit", "spikes", "fire", "saw", "frost", "trap"
     float souls = 0.0f;                  // the placed enemies' rewards and the shrines' souls
 };
 
