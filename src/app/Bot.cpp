@@ -95,20 +95,20 @@ void Bot::AnswerPopups(const BotView& view) {
     const BotPopups& p = view.popups;
     if (p.adClose) {
         Log::Write("bot: closing the ad");
-        hands_.Tap(p.adClose);
+        hands_.Tap(p.adClose.Get());
     } else if (p.reviveYes || p.reviveNo) {
         // Rising where the hero lies only helps when it did not fall: in a pit it would fall
         // again, so then the checkpoint is the better answer.
         const bool takeVideo = p.reviveYes && !fellToDeath_;
         Log::Write(std::string("bot: revive offer: ") +
                    (takeVideo ? "watching the video to rise here" : "back to the checkpoint"));
-        hands_.Tap(takeVideo ? p.reviveYes : p.reviveNo);
+        hands_.Tap(takeVideo ? p.reviveYes.Get() : p.reviveNo.Get());
     } else if (p.storyNext) {
         if (!toldStory_) {
             Log::Write("bot: tapping through the story");
             toldStory_ = true;
         }
-        hands_.Tap(p.storyNext);
+        hands_.Tap(p.storyNext.Get());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/World.h"
 
 namespace sb {
@@ -82,7 +83,8 @@ LevelFacts SurveyLevel(const World& world) {
     // A shrine is a switch the hero touches that shows its souls.
     for (const TriggerSwitch* s : world.FindComponents<TriggerSwitch>(true)) {
         if (const Activator* a = s->gameObject()->GetComponent<Activator>()) {
-            for (const GameObject* o : a->objectToActivate) {
+            for (const ObjectRef& ref : a->objectToActivate) {
+                const GameObject* o = ref.Get();
                 facts.souls += o && o->GetComponent<Soul>() ? 1.0f : 0.0f;
             }
         }

@@ -165,7 +165,7 @@ TEST_F(FirstLevelTest, EveryGapOnTheRouteKillsTheHeroThatFallsIn) {
 TEST_F(FirstLevelTest, TheCorridorSawHurtsEvenAJumpingHeroUntilItsSwitchIsHit) {
     std::vector<TrapSwitch*> switches = world->FindComponents<TrapSwitch>();
     ASSERT_EQ(switches.size(), 1u);
-    sb::Animator* saw = switches[0]->sawAnim;
+    sb::Animator* saw = switches[0]->sawAnim.Get();
     ASSERT_NE(saw, nullptr);
     ASSERT_EQ(switches[0]->damageZone.size(), 1u);
     const float sawX = saw->gameObject()->Position().x;

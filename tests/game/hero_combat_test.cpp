@@ -161,7 +161,8 @@ TEST_F(HeroCombatTest, TheUltimateFliesTheWayTheHeroFacesFromTheShotPointAndShak
 TEST_F(HeroCombatTest, TheHitListFollowsOverlapAndForgetsFreedEnemies) {
     Enemy e = Target(1.2f);
     Frames(3);
-    ASSERT_EQ(Hero()->hitEnemy, std::vector<Detector*>{e.hurtbox});
+    ASSERT_EQ(Hero()->hitEnemy.size(), 1u);
+    EXPECT_EQ(Hero()->hitEnemy[0], e.hurtbox);
     PlaceHero(-10.0f);
     Frames(3);
     EXPECT_TRUE(Hero()->hitEnemy.empty());
@@ -172,6 +173,24 @@ TEST_F(HeroCombatTest, TheHitListFollowsOverlapAndForgetsFreedEnemies) {
     Frames(3);
     EXPECT_TRUE(Hero()->hitEnemy.empty());
     Hero()->HitEnemy();  // nothing left to reach: must not touch the freed sensor
+}
+
+// A frame without a physics step (every other one at 120 frames a second) hears of no contact
+// ending: an enemy destroyed at the end of the frame before (a crypt taking back its dead, a boss
+// splitting) is still on the blade's list when a hit lands, and must be passed over.
+TEST_F(HeroCombatTest, AHitPassesOverAnEnemyDestroyedSinceTheLastPhysicsStep) {
+    Enemy gone = Target(1.2f);
+    Enemy stays = Target(1.0f);
+    Frames(3);
+    ASSERT_EQ(Hero()->hitEnemy.size(), 2u);
+    world->Destroy(gone.object);
+    world->Frame(0.0f);
+    ASSERT_EQ(Hero()->hitEnemy.size(), 2u) << "no step has reported the contact's end yet";
+    Hero()->HitEnemy();
+    EXPECT_EQ(stays.brain->health, 500.0f - MeleeDamage());
+    Frames(2);
+    ASSERT_EQ(Hero()->hitEnemy.size(), 1u);
+    EXPECT_EQ(Hero()->hitEnemy[0], stays.hurtbox);
 }
 
 TEST_F(HeroCombatTest, EachSoulTouchedBanksOneAndWritesTheSaveAtOnce) {

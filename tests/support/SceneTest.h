@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -22,8 +23,10 @@ class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The process id keeps apart the runs of several checkouts on one machine.
         dataDir = std::filesystem::temp_directory_path() /
-                  (std::string("sb_scene_") + info->test_suite_name() + "_" + info->name());
+                  (std::string("sb_scene_") + info->test_suite_name() + "_" + info->name() + "_" +
+                   std::to_string(getpid()));
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         sb::RegisterAllComponents(registry);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/bot/BotSenses.h"
+#include "app/bot/MeleeTactic.h"
 #include "game/world/PlatformPath.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
@@ -24,10 +25,6 @@ int Sign(float v) {
     return v > 0.0f ? 1 : (v < 0.0f ? -1 : 0);
 }
 
-// Where the hero's blade reaches: its hit box starts a little in front and is 1.5 m wide.
-constexpr float kStrikeReach = 1.7f;
-// Close enough to an enemy to stop and strike rather than walk through it.
-constexpr float kStrikeStand = 1.2f;
 // Standing this far from a lever puts it in the middle of the blade's reach.
 constexpr float kLeverStand = 0.9f;
 // A closed exit is waited at from a step away: the level completes on entering it open.
@@ -117,7 +114,7 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
                 ApproachExit(v, out, dt);
                 break;
             case GoalKind::enemy:
-                Travel(v, HuntX(v, goal), kStrikeStand, out, dt);
+                Travel(v, HuntX(v, goal), MeleeTactic::kStrikeStand, out, dt);
                 break;
             case GoalKind::lever:
                 StrikeLever(v, goal.x, out, dt);
@@ -166,7 +163,7 @@ float BotPlanner::HuntX(const BotView& v, const Goal& goal) const {
             continue;
         }
         const float dx = e.position.x - v.hero.x;
-        if (std::fabs(dx) < kStrikeStand + 1.0f) {
+        if (std::fabs(dx) < MeleeTactic::kStrikeStand + 1.0f) {
             const float side =
                 dx != 0.0f ? static_cast<float>(Sign(dx)) : static_cast<float>(v.facing);
             return e.position.x + side * 2.5f;
@@ -179,7 +176,8 @@ const BotEnemy* BotPlanner::EnemyToFight(const BotView& v) const {
     const BotEnemy* nearest = nullptr;
     for (const BotEnemy& e : v.enemies) {
         const float dx = std::fabs(e.position.x - v.hero.x);
-        if (dx <= kEngageRange && std::fabs(e.position.y - v.hero.y) <= 1.6f &&
+        if (dx <= tactics_.For(e.kind).EngageRange(v, e) &&
+            std::fabs(e.position.y - v.hero.y) <= 1.6f &&
             (!nearest || dx < std::fabs(nearest->position.x - v.hero.x))) {
             nearest = &e;
         }
@@ -229,23 +227,20 @@ const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const 
 }
 
 void BotPlanner::Fight(const BotView& v, const BotEnemy& enemy, BotIntent& out, float dt) {
+    const BotTactic& tactic = tactics_.For(enemy.kind);
     if (goal_.kind != GoalKind::enemy || goal_.id != enemy.objectId) {
         Say("fight" + std::to_string(enemy.objectId),
-            "bot: fighting an enemy at x=" + BotNumber(enemy.position.x));
+            std::string("bot: fighting a ") + tactic.Name() +
+                " enemy at x=" + BotNumber(enemy.position.x));
     }
-    const float dx = enemy.position.x - v.hero.x;
-    const int toward = dx >= 0.0f ? 1 : -1;
-    if (std::fabs(dx) > kStrikeStand) {
-        Travel(v, enemy.position.x, kStrikeStand, out, dt);
-    } else if (v.facing != toward) {
-        out.run = toward;  // a touch of the run button turns the hero round
-    }
-    const bool inReach = v.enemyInReach || (std::fabs(dx) < kStrikeReach && v.facing == toward);
-    if (inReach && attackTimer_ <= 0.0f) {
+    tactic.Fight(*this, v, enemy, out, dt);
+}
+
+void BotPlanner::Strike(BotIntent& out, float interval) {
+    if (attackTimer_ <= 0.0f) {
         out.attack = true;
-        attackTimer_ = 0.12f;
+        attackTimer_ = interval;
     }
-    UseUltimate(v, out);
 }
 
 void BotPlanner::ApproachExit(const BotView& v, BotIntent& out, float dt) {
@@ -285,10 +280,7 @@ void BotPlanner::StrikeLever(const BotView& v, float leverX, BotIntent& out, flo
         out.run = toward;
         return;
     }
-    if (attackTimer_ <= 0.0f) {
-        out.attack = true;
-        attackTimer_ = 0.25f;
-    }
+    Strike(out, 0.25f);
     leverTimer_ += dt;
     if (leverTimer_ > kLeverPatience) {
         // The lever does not give: get past its trap some other way.
@@ -299,7 +291,7 @@ void BotPlanner::StrikeLever(const BotView& v, float leverX, BotIntent& out, flo
     }
 }
 
-void BotPlanner::UseUltimate(const BotView& v, BotIntent& out) const {
+void BotPlanner::UseUltimate(const BotView& v, BotIntent& out) {
     if (!v.canUltimate || v.attacking || v.walled || out.attack ||
         v.state == PlayerController::State::slip || v.state == PlayerController::State::blink) {
         return;
@@ -329,7 +321,9 @@ void BotPlanner::Travel(const BotView& v, float targetX, float arrive, BotIntent
 }
 
 void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& out, float dt) {
-    boarding_ = false;
+    if (jumpTimer_ <= 0.0f) {
+        boarding_ = false;  // landed; just after a jump the hero may not have left the ground
+    }
     out.run = dir;
     if (dir == 0) {
         waitTimer_ = 0.0f;
@@ -344,8 +338,8 @@ void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& 
         return;
     }
     if (a.gapStart >= 0.0f && a.gapStart < kEdge) {
-        const float reach = kLeap + (v.canBlink && !v.onPlatform ? kBlinkLeap : 0.0f);
-        const bool tooHigh = a.landingY > v.hero.y + 3.2f;
+        const float reach = v.reach.leap + (v.canBlink && !v.onPlatform ? v.reach.blink : 0.0f);
+        const bool tooHigh = a.landingY > v.hero.y + v.reach.climb;
         // A moving platform is jumped at only while it is near or resting: a far one is not
         // where it was by the time the hero lands.
         const float landingX = v.hero.x + static_cast<float>(dir) * a.landing;
@@ -414,7 +408,7 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
     }
     if (!rising && overDanger && dir != 0 && v.canBlink && !v.onPlatform && v.jumpCount >= 2) {
         // Out of jumps over a pit: a blink holds the height across, if there is footing.
-        for (float d = 1.0f; d <= 5.0f; d += kProbeStep) {
+        for (float d = 1.0f; d <= v.reach.blink; d += kProbeStep) {
             float footing = 0.0f;
             if (!Unsafe(v, v.hero.x + static_cast<float>(dir) * d, v.hero.y + 0.2f, &footing)) {
                 Say("blink" + BotNumber(v.hero.x),

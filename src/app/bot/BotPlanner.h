@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/BotTactics.h"
 #include "app/bot/BotView.h"
 
 namespace sb {
@@ -14,27 +15,15 @@ std::string BotNumber(float v);
 
 class BotSenses;
 
-// What the bot wants its fingers to do this frame.
-struct BotIntent {
-    int run = 0;  // -1 left, 0 none, +1 right
-    bool jump = false;
-    bool attack = false;
-    bool blink = false;
-    bool super = false;
-};
-
 // The bot's decisions, frame by frame, from what it sees: where to go (the exit, an enemy the
 // exit is waiting for, a lever that stops a trap on the way), how to get there (run, jump gaps
-// and walls, climb wall-slip surfaces, wait for a platform, blink), when to fight and when it
-// is stuck and must try something else.
-class BotPlanner {
+// and walls, climb wall-slip surfaces, wait for a platform, blink), which enemy to fight (and
+// with the tactic for its kind), and when it is stuck and must try something else. How far
+// it can leap and climb comes from the hero's tuning (BotView::reach).
+class BotPlanner : public BotMoves {
 public:
-    // Roughly how far the hero gets with both jumps from a run, and with a blink on top.
-    static constexpr float kLeap = 6.0f;
-    static constexpr float kBlinkLeap = 3.5f;
     static constexpr float kProbeStep = 0.3f;
     static constexpr float kProbeReach = 10.5f;
-    static constexpr float kEngageRange = 2.3f;
     static constexpr float kStuckSeconds = 1.2f;
     static constexpr float kLongWait = 6.0f;
     static constexpr float kLeverPatience = 5.0f;
@@ -45,6 +34,14 @@ public:
     BotIntent Decide(const BotView& view, float dt);
     // Forgets the situation (a new scene, a revive).
     void Reset();
+
+    // What the tactics may have the hero do.
+    void Travel(const BotView& view, float targetX, float arrive, BotIntent& out,
+                float dt) override;
+    void Strike(BotIntent& out, float interval) override;
+    void UseUltimate(const BotView& view, BotIntent& out) override;
+    // Logs a decision once: the same key is not logged again while it is among the last few.
+    void Say(const std::string& key, const std::string& line) override;
 
 private:
     enum class GoalKind { none, exit, enemy, lever };
@@ -68,17 +65,14 @@ private:
     void Fight(const BotView& view, const BotEnemy& enemy, BotIntent& out, float dt);
     void ApproachExit(const BotView& view, BotIntent& out, float dt);
     void StrikeLever(const BotView& view, float leverX, BotIntent& out, float dt);
-    void Travel(const BotView& view, float targetX, float arrive, BotIntent& out, float dt);
     void OnGround(const BotView& view, int dir, float distance, BotIntent& out, float dt);
     void InAir(const BotView& view, int dir, BotIntent& out);
-    void UseUltimate(const BotView& view, BotIntent& out) const;
     bool Unsafe(const BotView& view, float x, float fromY, float* top) const;
     Ahead Probe(const BotView& view, int dir) const;
     void WatchStuck(const BotView& view, BotIntent& out, float dt);
-    // Logs a decision once: the same key is not logged again while it is among the last few.
-    void Say(const std::string& key, const std::string& line);
 
     const BotSenses& senses_;
+    BotTactics tactics_;
     Goal goal_;
     float attackTimer_ = 0.0f;
     float jumpTimer_ = 0.0f;

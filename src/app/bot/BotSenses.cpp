@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/bot/BotReach.h"
+#include "game/enemies/EnemyBrain.h"
 #include "game/enemies/EnemyController.h"
 #include "game/level/BossStoryManager.h"
 #include "game/level/MainManager.h"
@@ -60,22 +62,22 @@ void BotSenses::Rescan() {
     switches_.clear();
     checkpoints_.clear();
     for (EnemyController* e : world_.FindComponents<EnemyController>(true)) {
-        enemies_.push_back(e->gameObject()->id());
+        enemies_.push_back(e);
     }
     for (Collider* c : world_.FindComponents<Collider>(true)) {
         if (c->IsTrigger() && IsHazardTag(c->gameObject()->tag)) {
-            hazards_.push_back(c->gameObject()->id());
+            hazards_.push_back(c->gameObject());
         }
     }
     for (TrapSwitch* s : world_.FindComponents<TrapSwitch>(true)) {
-        switches_.push_back(s->gameObject()->id());
+        switches_.push_back(s);
     }
     armSwitches_.clear();
     for (ArmSwitch* s : world_.FindComponents<ArmSwitch>(true)) {
-        armSwitches_.push_back(s->gameObject()->id());
+        armSwitches_.push_back(s);
     }
     for (CheckPoint* c : world_.FindComponents<CheckPoint>(true)) {
-        checkpoints_.push_back(c->gameObject()->id());
+        checkpoints_.push_back(c);
     }
 }
 
@@ -89,6 +91,7 @@ void BotSenses::ReadHero(BotView& v) const {
     v.hero = o.Position();
     if (const Rigidbody* body = hero->GetBody()) {
         v.velocity = body->Velocity();
+        v.reach = ReachOf(hero->data, *body, world_.physics());
     }
     v.state = hero->state;
     v.grounded = hero->grounded;
@@ -121,33 +124,33 @@ void BotSenses::ReadLevel(BotView& v) const {
     if (MainManager* level = MainManager::instance) {
         v.levelWon = level->state == MainManager::State::win;
     }
-    for (uint64_t id : enemies_) {
-        GameObject* o = world_.FindById(id);
-        EnemyController* body = o ? o->GetComponent<EnemyController>() : nullptr;
-        if (!body || !o->ActiveInHierarchy() || !body->enabled() ||
+    for (const Ref<EnemyController>& ref : enemies_) {
+        const EnemyController* body = ref.Get();
+        if (!body || !body->gameObject()->ActiveInHierarchy() || !body->enabled() ||
             body->state == EnemyController::State::death) {
             continue;
         }
-        v.enemies.push_back(BotEnemy{id, o->Position(), body->killToExit});
+        v.enemies.push_back(ReadEnemy(*body));
     }
-    for (uint64_t id : hazards_) {
-        GameObject* o = world_.FindById(id);
+    for (const ObjectRef& ref : hazards_) {
+        const GameObject* o = ref.Get();
         if (!o || !o->ActiveInHierarchy()) {
             continue;
         }
         if (std::optional<BotBox> box = Bounds(*o)) {
             const bool deadly = o->tag == "death_fall" || o->tag == "death_trap";
-            v.hazards.push_back(BotHazard{*box, deadly, id});
+            v.hazards.push_back(BotHazard{*box, deadly, o->id()});
         }
     }
-    for (uint64_t id : switches_) {
-        GameObject* o = world_.FindById(id);
-        TrapSwitch* lever = o ? o->GetComponent<TrapSwitch>() : nullptr;
-        if (!lever || lever->turned || !lever->enabled() || !o->ActiveInHierarchy()) {
+    for (const Ref<TrapSwitch>& ref : switches_) {
+        const TrapSwitch* lever = ref.Get();
+        if (!lever || lever->turned || !lever->enabled() ||
+            !lever->gameObject()->ActiveInHierarchy()) {
             continue;
         }
-        BotSwitch s{id, o->Position(), {}};
-        for (GameObject* zone : lever->damageZone) {
+        BotSwitch s{ref.ObjectId(), lever->gameObject()->Position(), {}};
+        for (const ObjectRef& guarded : lever->damageZone) {
+            const GameObject* zone = guarded.Get();
             if (zone && zone->ActiveInHierarchy()) {
                 s.guards.push_back(zone->id());
             }
@@ -156,9 +159,8 @@ void BotSenses::ReadLevel(BotView& v) const {
             v.switches.push_back(std::move(s));
         }
     }
-    for (uint64_t id : checkpoints_) {
-        GameObject* o = world_.FindById(id);
-        CheckPoint* c = o ? o->GetComponent<CheckPoint>() : nullptr;
+    for (const Ref<CheckPoint>& ref : checkpoints_) {
+        const CheckPoint* c = ref.Get();
         v.checkpointsReached += c && c->isEnabled ? 1 : 0;
     }
     ReadArmSwitches(v);
@@ -167,15 +169,19 @@ void BotSenses::ReadLevel(BotView& v) const {
 // An arm switch whose animation takes solid objects away (a bricked-up door) guards them:
 // they are barriers until it is struck.
 void BotSenses::ReadArmSwitches(BotView& v) const {
-    for (uint64_t id : armSwitches_) {
-        GameObject* o = world_.FindById(id);
-        ArmSwitch* lever = o ? o->GetComponent<ArmSwitch>() : nullptr;
-        if (!lever || lever->turned || !lever->animToEnable || !o->ActiveInHierarchy()) {
+    for (const Ref<ArmSwitch>& ref : armSwitches_) {
+        const ArmSwitch* lever = ref.Get();
+        const Animator* animation = lever ? lever->animToEnable.Get() : nullptr;
+        if (!lever || lever->turned || !animation || !lever->gameObject()->ActiveInHierarchy()) {
             continue;
         }
-        const Activator* opens = lever->animToEnable->gameObject()->GetComponent<Activator>();
-        BotSwitch s{id, o->Position(), {}};
-        for (GameObject* barrier : opens ? opens->objectToActivate : std::vector<GameObject*>{}) {
+        const Activator* opens = animation->gameObject()->GetComponent<Activator>();
+        if (!opens) {
+            continue;
+        }
+        BotSwitch s{ref.ObjectId(), lever->gameObject()->Position(), {}};
+        for (const ObjectRef& taken : opens->objectToActivate) {
+            const GameObject* barrier = taken.Get();
             const Collider* solid = barrier ? barrier->GetComponent<Collider>() : nullptr;
             if (!solid || solid->IsTrigger() || !barrier->ActiveInHierarchy()) {
                 continue;
@@ -231,6 +237,21 @@ void BotSenses::ReadPopups(BotView& v, float elapsed) {
         Tappable(boss->nextButton)) {
         p.storyNext = boss->nextButton;
     }
+}
+
+BotEnemy BotSenses::ReadEnemy(const EnemyController& body) const {
+    const GameObject& o = *body.gameObject();
+    BotEnemy e;
+    e.objectId = o.id();
+    e.position = o.Position();
+    e.mustKill = body.killToExit;
+    e.facing = o.Facing();
+    if (const EnemyBrain* brain = o.GetComponent<EnemyBrain>()) {
+        e.kind = brain->BrainType();
+        e.traits = brain->Traits();
+        e.health = brain->Health();
+    }
+    return e;
 }
 
 std::optional<BotBox> BotSenses::Bounds(const GameObject& o) const {

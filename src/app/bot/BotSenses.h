@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "app/bot/BotView.h"
+#include "platform/scene/Ref.h"
 
+class ArmSwitch;
+class CheckPoint;
+class EnemyController;
 class PlatformPath;
+class TrapSwitch;
 
 namespace sb {
 
@@ -16,7 +21,7 @@ class GameObject;
 // What the bot perceives: the hero, the enemies, the hazards, the trap switches, the exit and
 // the popups of the running scene, plus probes of the ground around the hero. The scene is
 // combed for objects now and then (spawners and pools bring new ones); in between, the objects
-// found are looked up by id, so nothing destroyed is ever touched.
+// found are held by references, so nothing destroyed is ever touched.
 class BotSenses {
 public:
     static constexpr float kRescanSeconds = 1.0f;
@@ -44,6 +49,7 @@ private:
     void ReadLevel(BotView& view) const;
     void ReadArmSwitches(BotView& view) const;
     void ReadPopups(BotView& view, float elapsed);
+    BotEnemy ReadEnemy(const EnemyController& body) const;
     std::optional<BotBox> Bounds(const GameObject& object) const;
     uint32_t GroundMask() const;
 
@@ -51,11 +57,11 @@ private:
     long scenesSeen_ = -1;
     float sinceRescan_ = 0.0f;
     float adShownFor_ = 0.0f;
-    std::vector<uint64_t> enemies_;
-    std::vector<uint64_t> hazards_;
-    std::vector<uint64_t> switches_;
-    std::vector<uint64_t> armSwitches_;
-    std::vector<uint64_t> checkpoints_;
+    std::vector<Ref<EnemyController>> enemies_;
+    std::vector<ObjectRef> hazards_;
+    std::vector<Ref<TrapSwitch>> switches_;
+    std::vector<Ref<ArmSwitch>> armSwitches_;
+    std::vector<Ref<CheckPoint>> checkpoints_;
 };
 
 }  // namespace sb

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/enemies/EnemyBrain.h"
 #include "game/player/PlayerController.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Ref.h"
 
 namespace sb {
 
@@ -30,10 +32,25 @@ struct BotHazard {
     uint64_t objectId = 0;
 };
 
+// An enemy as the bot sees it: where it is, whether the exit waits for it, its kind (the sensor
+// type that addresses its brain) and what it does that matters in a fight.
 struct BotEnemy {
     uint64_t objectId = 0;
     Vec2 position;  // feet
     bool mustKill = false;
+    Detector::Type kind = Detector::Type::melee;
+    EnemyTraits traits;
+    int facing = 1;  // +1 right, -1 left
+    float health = 0.0f;
+};
+
+// How far the hero gets, worked out from its tuning (content/player.json) and its body: the
+// bot plans its leaps and climbs with these, so a change of the tuning changes its plans.
+struct BotReach {
+    float jumpHeight = 0.0f;  // one jump from standing
+    float climb = 0.0f;       // the highest ledge both jumps land on
+    float leap = 0.0f;        // the widest stretch both jumps carry the running hero over
+    float blink = 0.0f;       // one blink's length
 };
 
 // A lever that stops a trap or opens a way: striking it switches off the hazards it guards, or
@@ -46,11 +63,14 @@ struct BotSwitch {
 
 // The popups on the screen that wait for a tap, by the buttons a player would tap.
 struct BotPopups {
-    Button* storyNext = nullptr;  // a story or a boss dialogue
-    Button* reviveYes = nullptr;  // the revive offer
-    Button* reviveNo = nullptr;
-    Button* adClose = nullptr;  // an ad on the screen
-    bool Any() const { return storyNext || reviveYes || reviveNo || adClose; }
+    Ref<Button> storyNext;  // a story or a boss dialogue
+    Ref<Button> reviveYes;  // the revive offer
+    Ref<Button> reviveNo;
+    Ref<Button> adClose;  // an ad on the screen
+    bool Any() const {
+        return static_cast<bool>(storyNext) || static_cast<bool>(reviveYes) ||
+               static_cast<bool>(reviveNo) || static_cast<bool>(adClose);
+    }
 };
 
 // Everything the bot reads in one frame: the hero, the level around it and the open popups.
@@ -71,6 +91,7 @@ struct BotView {
     bool leftHeld = false;
     int facing = 1;
     int jumpCount = 0;
+    BotReach reach;
     float health = 0.0f;
     float maxHealth = 0.0f;
     bool dead = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace sb {
 class Image;
@@ -28,10 +29,11 @@ public:
     void BossHideHealthBar();
     void ShowPushEffect();
 
-    sb::GameObject* healthBarObj = nullptr;
-    sb::Image* healthBar = nullptr;
-    sb::Image* healthBarAnim = nullptr;
-    sb::Text* healthText = nullptr;
+    // A boss's bar stands on the screen, apart from the boss.
+    sb::ObjectRef healthBarObj;
+    sb::Ref<sb::Image> healthBar;
+    sb::Ref<sb::Image> healthBarAnim;
+    sb::Ref<sb::Text> healthText;
     bool isBoss = false;
     float currHealth = 0.0f;
     float health = 0.0f;

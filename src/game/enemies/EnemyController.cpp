@@ -80,8 +80,8 @@ void EnemyController::Start() {
     if (killToExit && exit) {
         exit->enemyMustDieCount += 1.0f;
     }
-    if (killToExitIcon) {
-        killToExitIcon->SetActive(killToExit);
+    if (sb::GameObject* icon = killToExitIcon.Get()) {
+        icon->SetActive(killToExit);
     }
     if (exit) {
         exit->CheckOpenExit(true);
@@ -95,7 +95,8 @@ void EnemyController::Update() {
     sb::GameObject* self = gameObject();
     if (isPush) {
         speed = data->pushBackSpeed;
-        const float heroX = player ? player->Position().x : self->Position().x;
+        const sb::GameObject* hero = player.Get();
+        const float heroX = hero ? hero->Position().x : self->Position().x;
         direction = self->Position().x > heroX ? 1.0f : -1.0f;
     } else {
         direction = moveDirection;
@@ -189,11 +190,12 @@ void EnemyController::DoFlip() {
 }
 
 void EnemyController::FlipToPlayer() {
-    if (!player) {
+    const sb::GameObject* hero = player.Get();
+    if (!hero) {
         return;
     }
     sb::Vec2& s = gameObject()->localScale;
-    s.x = gameObject()->Position().x < player->Position().x ? std::abs(s.x) : -std::abs(s.x);
+    s.x = gameObject()->Position().x < hero->Position().x ? std::abs(s.x) : -std::abs(s.x);
 }
 
 void EnemyController::GetDamageEffect(int index, ProjectileController* projectile, float damage) {
@@ -203,7 +205,8 @@ void EnemyController::GetDamageEffect(int index, ProjectileController* projectil
         if (sb::GameObject* blood =
                 PoolManager::GetObject("BloodEffect", gameObject()->Position(), 0.0f)) {
             // Blood sprays away from the hero: mirrored when the hero faces right.
-            const bool heroFacesRight = player && player->LossyScale().x > 0.0f;
+            const sb::GameObject* hero = player.Get();
+            const bool heroFacesRight = hero && hero->LossyScale().x > 0.0f;
             blood->localScale.x = std::abs(blood->localScale.x) * (heroFacesRight ? -1.0f : 1.0f);
             sb::GameObject* first = blood->ChildCount() > 0 ? blood->Child(0) : nullptr;
             if (sb::ParticleEffect* ps =
@@ -309,8 +312,8 @@ void EnemyController::Death() {
             self->Child(i)->SetActive(false);
         }
     }
-    for (sb::GameObject* sprite : spriteToFadeOut) {
-        if (sprite) {
+    for (const sb::ObjectRef& ref : spriteToFadeOut) {
+        if (sb::GameObject* sprite = ref.Get()) {
             sprite->SetActive(true);
             sb::Tweens::FadeAlpha(sprite, 0.0f, 3.0f);
         }
@@ -338,8 +341,8 @@ void EnemyController::Death() {
 }
 
 void EnemyController::CheckOpenExit() {
-    if (killToExitIcon) {
-        killToExitIcon->SetActive(false);
+    if (sb::GameObject* icon = killToExitIcon.Get()) {
+        icon->SetActive(false);
     }
     if (FinishLevelZone* exit = FinishLevelZone::instance) {
         exit->enemyMustDieCount -= 1.0f;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 struct EnemyData;
 class ProjectileController;
@@ -74,12 +75,12 @@ public:
     State state = State::idle;
     float moveDirection = 0.0f;
     float viewDirection = 1.0f;
-    sb::GameObject* killToExitIcon = nullptr;
+    sb::ObjectRef killToExitIcon;
     float prewMoveDirection = 0.0f;
-    std::vector<sb::GameObject*> spriteToFadeOut;
+    std::vector<sb::ObjectRef> spriteToFadeOut;
     sb::Animator* animator = nullptr;
     sb::SpriteRenderer* rend = nullptr;
-    sb::GameObject* player = nullptr;
+    sb::ObjectRef player;
     const EnemyData* data = nullptr;
     bool isPush = false;
     float speed = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Ref.h"
 
 namespace sb {
 class GameObject;
@@ -39,7 +40,7 @@ public:
     float enemyCritTime = 0.35f;
     sb::Vec2 superAmount{0.6f, 0.6f};
     float superTime = 0.6f;
-    sb::GameObject* target = nullptr;
+    sb::ObjectRef target;
     float x = 0.0f;
     float y = 0.0f;
 

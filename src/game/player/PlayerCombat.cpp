@@ -163,17 +163,23 @@ void PlayerController::HitEnemy() {
     if (isDoubleDamage) {
         damage *= 2.0f;
     }
-    const std::vector<Detector*> enemies = hitEnemy;
-    for (Detector* enemy : enemies) {
-        enemy->GetDamage(damage, nullptr);
+    const std::vector<sb::Ref<Detector>> enemies = hitEnemy;
+    for (const sb::Ref<Detector>& ref : enemies) {
+        if (Detector* enemy = ref.Get()) {
+            enemy->GetDamage(damage, nullptr);
+        }
     }
-    const std::vector<TrapSwitch*> traps = hitTrapSwitch;
-    for (TrapSwitch* trap : traps) {
-        trap->SwitchTrap();
+    const std::vector<sb::Ref<TrapSwitch>> traps = hitTrapSwitch;
+    for (const sb::Ref<TrapSwitch>& ref : traps) {
+        if (TrapSwitch* trap = ref.Get()) {
+            trap->SwitchTrap();
+        }
     }
-    const std::vector<ArmSwitch*> arms = hitArmSwitch;
-    for (ArmSwitch* arm : arms) {
-        arm->EnableAnimation();
+    const std::vector<sb::Ref<ArmSwitch>> arms = hitArmSwitch;
+    for (const sb::Ref<ArmSwitch>& ref : arms) {
+        if (ArmSwitch* arm = ref.Get()) {
+            arm->EnableAnimation();
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/player/PlayerData.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Ref.h"
 
 namespace sb {
 class Animator;
@@ -139,11 +140,13 @@ public:
     bool grounded = false;
     bool walled = false;
     bool attacking = false;
-    std::vector<Detector*> hitEnemy;
-    std::vector<TrapSwitch*> hitTrapSwitch;
-    std::vector<ArmSwitch*> hitArmSwitch;
-    std::vector<Crystal*> hitCrystal;
-    std::vector<Crypt*> hitCrypt;
+    // What the hero's blade overlaps now (kept by its hit box): enemy hurt boxes, switches,
+    // crystals and crypts. Any of them may be destroyed while listed.
+    std::vector<sb::Ref<Detector>> hitEnemy;
+    std::vector<sb::Ref<TrapSwitch>> hitTrapSwitch;
+    std::vector<sb::Ref<ArmSwitch>> hitArmSwitch;
+    std::vector<sb::Ref<Crystal>> hitCrystal;
+    std::vector<sb::Ref<Crypt>> hitCrypt;
     bool attackPunching = false;
     bool superAttacking = false;
     bool isPunching = false;

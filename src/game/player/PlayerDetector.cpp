@@ -23,9 +23,16 @@
 
 namespace {
 
+// A contact ends once for each time it began, so the first entry for that object goes; an
+// entry whose object is gone names nothing and goes too.
 template <typename T>
-void RemoveFirst(std::vector<T*>& list, const void* item) {
-    auto at = std::find(list.begin(), list.end(), item);
+void Forget(std::vector<sb::Ref<T>>& list, const sb::GameObject* object) {
+    if (!object) {
+        std::erase_if(list, [](const sb::Ref<T>& r) { return !r; });
+        return;
+    }
+    auto at = std::find_if(list.begin(), list.end(),
+                           [object](const sb::Ref<T>& r) { return r.ObjectId() == object->id(); });
     if (at != list.end()) {
         list.erase(at);
     }
@@ -80,71 +87,40 @@ void PlayerDetector::Unmatched(std::string_view tag, const char* component) {
         "hero: an object tagged \"" + what + "\" has no " + component + "; its touch is ignored");
 }
 
-// Puts the touched object's component of type T on `list`; nullptr when it has none.
+// Puts the touched object's component of type T on `list`.
 template <typename T>
-T* PlayerDetector::AddToList(const sb::Contact& contact, std::vector<T*>& list,
-                             const char* component) {
+void PlayerDetector::AddToList(const sb::Contact& contact, std::vector<sb::Ref<T>>& list,
+                               const char* component) {
     T* found = contact.other->GetComponent<T>();
     if (!found) {
         Unmatched(contact.otherTag, component);
-        return nullptr;
+        return;
     }
     list.push_back(found);
-    listed_.push_back({contact.other->id(), found});
-    return found;
 }
 
 void PlayerDetector::HitboxEnter(const sb::Contact& contact) {
+    PlayerController* hero = controller.Get();
     const std::string_view tag = contact.otherTag;
     if (tag == "enemy_hurtbox") {
-        AddToList<Detector>(contact, controller->hitEnemy, "Detector");
+        AddToList(contact, hero->hitEnemy, "Detector");
     } else if (tag == "trap_switch") {
-        AddToList<TrapSwitch>(contact, controller->hitTrapSwitch, "TrapSwitch");
+        AddToList(contact, hero->hitTrapSwitch, "TrapSwitch");
     } else if (tag == "arm_switch") {
-        AddToList<ArmSwitch>(contact, controller->hitArmSwitch, "ArmSwitch");
+        AddToList(contact, hero->hitArmSwitch, "ArmSwitch");
     }
 }
 
+// `other` is null when the touched object is gone; its tag still says which list held it.
 void PlayerDetector::HitboxExit(const sb::Contact& contact) {
-    if (!contact.other) {
-        ForgetFreed();
-        return;
-    }
+    PlayerController* hero = controller.Get();
     const std::string_view tag = contact.otherTag;
-    const void* removed = nullptr;
     if (tag == "enemy_hurtbox") {
-        removed = contact.other->GetComponent<Detector>();
+        Forget(hero->hitEnemy, contact.other);
     } else if (tag == "trap_switch") {
-        removed = contact.other->GetComponent<TrapSwitch>();
+        Forget(hero->hitTrapSwitch, contact.other);
     } else if (tag == "arm_switch") {
-        removed = contact.other->GetComponent<ArmSwitch>();
-    }
-    if (!removed) {
-        return;
-    }
-    RemoveFromLists(removed);
-    auto at = std::find_if(listed_.begin(), listed_.end(),
-                           [&](const Listed& l) { return l.component == removed; });
-    if (at != listed_.end()) {
-        listed_.erase(at);
-    }
-}
-
-void PlayerDetector::RemoveFromLists(const void* component) {
-    RemoveFirst(controller->hitEnemy, component);
-    RemoveFirst(controller->hitTrapSwitch, component);
-    RemoveFirst(controller->hitArmSwitch, component);
-}
-
-// Drops from the hit lists everything whose object no longer exists.
-void PlayerDetector::ForgetFreed() {
-    for (auto it = listed_.begin(); it != listed_.end();) {
-        if (world().FindById(it->objectId)) {
-            ++it;
-            continue;
-        }
-        RemoveFromLists(it->component);
-        it = listed_.erase(it);
+        Forget(hero->hitArmSwitch, contact.other);
     }
 }
 
@@ -198,13 +174,13 @@ void PlayerDetector::HurtboxEnter(const sb::Contact& contact) {
         TakePotion(contact, false);
     } else if (tag == "heal") {
         if (HealCollider* heal = contact.other->GetComponent<HealCollider>()) {
-            heal->StartHeal(controller);
+            heal->StartHeal(controller.Get());
         } else {
             Unmatched(tag, "HealCollider");
         }
     } else if (tag == "damage") {
         if (DamageCollider* damage = contact.other->GetComponent<DamageCollider>()) {
-            damage->StartDamage(controller);
+            damage->StartDamage(controller.Get());
         } else {
             Unmatched(tag, "DamageCollider");
         }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 class PlayerController;
 
@@ -24,29 +24,19 @@ public:
     void OnTriggerEnter(const sb::Contact& contact) override;
     void OnTriggerExit(const sb::Contact& contact) override;
 
-    PlayerController* controller = nullptr;
+    sb::Ref<PlayerController> controller;
     Type type = Type::hurtbox;
 
 private:
-    // What the hitbox put on a hit list, kept by object id: a contact that ends because its
-    // object was freed no longer says which object that was, and the list must not keep it.
-    struct Listed {
-        uint64_t objectId = 0;
-        const void* component = nullptr;
-    };
-
     template <typename T>
-    T* AddToList(const sb::Contact& contact, std::vector<T*>& list, const char* component);
-    void RemoveFromLists(const void* component);
+    void AddToList(const sb::Contact& contact, std::vector<sb::Ref<T>>& list,
+                   const char* component);
     void HitboxEnter(const sb::Contact& contact);
     void HitboxExit(const sb::Contact& contact);
-    void ForgetFreed();
     void HurtboxEnter(const sb::Contact& contact);
     void HurtboxExit(const sb::Contact& contact);
     void TakePotion(const sb::Contact& contact, bool shield);
     void TakeSoul(const sb::Contact& contact);
     // Says once per tag that a touched object lacks the component its tag promises.
     void Unmatched(std::string_view tag, const char* component);
-
-    std::vector<Listed> listed_;
 };

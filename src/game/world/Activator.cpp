@@ -28,8 +28,8 @@ void Activator::Read(sb::Fields& fields) {
 }
 
 void Activator::SetAll(bool active) {
-    for (sb::GameObject* o : objectToActivate) {
-        if (o) {
+    for (const sb::ObjectRef& ref : objectToActivate) {
+        if (sb::GameObject* o = ref.Get()) {
             o->SetActive(active);
         }
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 // Lets authored animations show and hide objects and play a few sounds at set frames.
 // Authored fields: "objectToActivate" (ids).
@@ -20,7 +21,7 @@ public:
     void SoundBoss4Frost();
     void SoundBoss5Cast();
 
-    std::vector<sb::GameObject*> objectToActivate;
+    std::vector<sb::ObjectRef> objectToActivate;
 
 private:
     void SetAll(bool active);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace sb {
 class Animator;
@@ -19,8 +20,8 @@ public:
 
     void EnableAnimation();
 
-    sb::Animator* animToEnable = nullptr;
-    sb::GameObject* switcher = nullptr;
+    sb::Ref<sb::Animator> animToEnable;
+    sb::ObjectRef switcher;
     float angleToSwitch = 75.0f;
     bool turned = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 // A point the hero revives at once it has touched it. Enabled for good by the first touch.
 // Authored fields: "crystal" (id of the object shown once reached).
@@ -13,5 +14,5 @@ public:
     void EnableCheckpoint();
 
     bool isEnabled = false;
-    sb::GameObject* crystal = nullptr;
+    sb::ObjectRef crystal;
 };

@@ -33,8 +33,7 @@ void DamageCollider::FinishDamage() {
 }
 
 sb::Routine DamageCollider::PeriodDamageCor() {
-    PlayerController* player = player_;
-    while (true) {
+    while (PlayerController* player = player_.Get()) {
         player->ChangeHealth(damage);
         co_await sb::WaitSeconds{damageInterval};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 class PlayerController;
 
@@ -22,5 +23,5 @@ public:
 
 private:
     sb::Routine PeriodDamageCor();
-    PlayerController* player_ = nullptr;
+    sb::Ref<PlayerController> player_;
 };

@@ -2,6 +2,7 @@
 
 #include "game/level/MethodList.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 // The level exit and its kill-to-exit counter. Enemies that must die raise the counter at their
 // first frame and lower it at their death; when it reaches zero the exit opens: at once with an
@@ -28,7 +29,7 @@ public:
     static MethodList OnOpenDoor;
     static FinishLevelZone* instance;
 
-    sb::GameObject* exitBlock = nullptr;
+    sb::ObjectRef exitBlock;
     bool canExit = false;
     bool isBoss = false;
     float enemyMustDieCount = 0.0f;

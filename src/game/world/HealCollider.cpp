@@ -45,8 +45,7 @@ void HealCollider::FinishHeal() {
 }
 
 sb::Routine HealCollider::PeriodHealCor() {
-    PlayerController* player = player_;
-    while (true) {
+    while (PlayerController* player = player_.Get()) {
         player->ChangeHealth(heal);
         co_await sb::WaitSeconds{healInterval};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 class PlayerController;
 
@@ -23,5 +24,5 @@ public:
 
 private:
     sb::Routine PeriodHealCor();
-    PlayerController* player_ = nullptr;
+    sb::Ref<PlayerController> player_;
 };

@@ -6,7 +6,7 @@
 void ObjectPooling::Initialize(int count, const std::string& templateName, sb::GameObject* parent) {
     objects.clear();
     template_ = templateName;
-    objectsParent = parent ? parent->id() : 0;
+    objectsParent = parent;
     for (int i = 0; i < count; ++i) {
         if (!AddObject(templateName, parent)) {
             return;  // the template is broken (logged); more tries would fail the same way
@@ -21,17 +21,17 @@ sb::GameObject* ObjectPooling::AddObject(const std::string& templateName, sb::Ga
         return nullptr;
     }
     copy->SetActive(false);
-    objects.push_back(copy->id());
+    objects.push_back(copy);
     return copy;
 }
 
 sb::GameObject* ObjectPooling::GetObject() {
-    for (uint64_t id : objects) {
-        sb::GameObject* copy = world_.FindById(id);
+    for (const sb::ObjectRef& ref : objects) {
+        sb::GameObject* copy = ref.Get();
         if (copy && !copy->IsDestroyed() && !copy->ActiveInHierarchy()) {
             return copy;
         }
     }
     // Every copy is out: one more, made like the others from the template.
-    return AddObject(template_, world_.FindById(objectsParent));
+    return AddObject(template_, objectsParent.Get());
 }

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-namespace sb {
-class GameObject;
-class World;
-}  // namespace sb
+#include "platform/scene/Ref.h"
 
 // One pool: the copies of one template, in creation order, each inactive until handed out.
-// Copies are named by id, so one destroyed by some other hand is only skipped.
+// Copies are held by references, so one destroyed by some other hand is only skipped.
 class ObjectPooling {
 public:
     explicit ObjectPooling(sb::World& world) : world_(world) {}
@@ -25,8 +21,8 @@ public:
 
     int Count() const { return static_cast<int>(objects.size()); }
 
-    std::vector<uint64_t> objects;
-    uint64_t objectsParent = 0;
+    std::vector<sb::ObjectRef> objects;
+    sb::ObjectRef objectsParent;
 
 private:
     sb::World& world_;

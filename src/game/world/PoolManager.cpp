@@ -7,7 +7,7 @@
 
 std::vector<PoolManager::PoolPart> PoolManager::pools;
 std::vector<std::unique_ptr<ObjectPooling>> PoolManager::built;
-uint64_t PoolManager::objectsParent = 0;
+sb::ObjectRef PoolManager::objectsParent;
 sb::World* PoolManager::world = nullptr;
 const void* PoolManager::owner = nullptr;
 
@@ -18,7 +18,7 @@ void PoolManager::Initialize(const std::vector<PoolPart>& newPools, sb::World& w
     owner = by;
     sb::GameObject* parent = w.CreateObject("Pool");
     w.Wake(parent);
-    objectsParent = parent->id();
+    objectsParent = parent;
     for (PoolPart& part : pools) {
         part.ferula = nullptr;
         if (part.templateName.empty()) {
@@ -36,13 +36,13 @@ void PoolManager::Release(const void* by) {
     }
     pools.clear();
     built.clear();
-    objectsParent = 0;
+    objectsParent = sb::ObjectRef();
     world = nullptr;
     owner = nullptr;
 }
 
 sb::GameObject* PoolManager::ObjectsParent() {
-    return world ? world->FindById(objectsParent) : nullptr;
+    return world ? objectsParent.Get() : nullptr;
 }
 
 sb::GameObject* PoolManager::GetObject(std::string_view name, sb::Vec2 position, float rotation) {

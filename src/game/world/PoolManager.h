@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Math.h"
+#include "platform/scene/Ref.h"
 
 namespace sb {
 class GameObject;
@@ -43,7 +44,7 @@ public:
 private:
     static std::vector<PoolPart> pools;
     static std::vector<std::unique_ptr<ObjectPooling>> built;
-    static uint64_t objectsParent;
+    static sb::ObjectRef objectsParent;
     static sb::World* world;
     static const void* owner;
 };

@@ -85,8 +85,9 @@ void ProjectileController::Update() {
     }
     sb::GameObject* self = gameObject();
     const float step = speed * world().clock.DeltaTime();
-    if (homing && player) {
-        self->SetPosition(MoveTowards(self->Position(), player->Position(), step));
+    const sb::GameObject* hero = homing ? player.Get() : nullptr;
+    if (hero) {
+        self->SetPosition(MoveTowards(self->Position(), hero->Position(), step));
     } else {
         self->SetPosition(self->Position() + Rotated(direction, self->Rotation()) * step);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Ref.h"
 
 // A flying shot, the enemies' and the hero's shuriken alike: taken from its pool by a shooter
 // that sets its speed, direction and damage; back in the pool when it hits ground or a wall,
@@ -43,7 +44,7 @@ public:
     sb::Vec2 direction{1.0f, 0.0f};
     bool isExpendable = false;
     float currDamage = 0.0f;
-    sb::GameObject* player = nullptr;
+    sb::ObjectRef player;
     bool move = true;
     std::vector<sb::GameObject*> particlesExplosion;
 

@@ -51,12 +51,12 @@ sb::Routine Soul::LifeCor() {
         if (!player) {
             player = world().FindWithTag("Player");
         }
-        if (player) {
+        if (const sb::GameObject* hero = player.Get()) {
             const sb::Vec2 at = self->Position();
-            const sb::Vec2 d = player->Position() - at;
+            const sb::Vec2 d = hero->Position() - at;
             const float step = (moveSpeed + speedBonus) * world().clock.DeltaTime();
             const float length = d.Length();
-            self->SetPosition(length <= step ? player->Position() : at + d * (step / length));
+            self->SetPosition(length <= step ? hero->Position() : at + d * (step / length));
         }
         speedBonus += accel;
         co_await sb::NextFrame{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace sb {
 class Collider;
@@ -22,7 +23,7 @@ public:
     void OnEnable() override;
     void Start() override;
 
-    sb::GameObject* player = nullptr;
+    sb::ObjectRef player;
     float moveSpeed = 4.0f;
     float upHeight = 1.0f;
     float accel = 0.05f;

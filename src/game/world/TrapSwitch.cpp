@@ -24,7 +24,7 @@ void TrapSwitch::Read(sb::Fields& fields) {
     // A level map's object property names one object; a list names several.
     const nlohmann::json* zones = fields.Raw("damageZone");
     if (zones && zones->is_string()) {
-        damageZone.assign(1, nullptr);
+        damageZone.assign(1, sb::ObjectRef());
         fields.GetRef("damageZone", damageZone[0]);
     } else {
         fields.GetRefs("damageZone", damageZone);
@@ -47,8 +47,8 @@ void TrapSwitch::SwitchTrap() {
         if (sawAnim) {
             sawAnim->SetEnabled(false);
         }
-        for (sb::GameObject* zone : damageZone) {
-            if (zone) {
+        for (const sb::ObjectRef& ref : damageZone) {
+            if (sb::GameObject* zone = ref.Get()) {
                 zone->SetActive(false);
             }
         }

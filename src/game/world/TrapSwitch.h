@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace sb {
 class Animator;
@@ -26,9 +27,9 @@ public:
     void SwitchTrap();
 
     Type type = Type::corridorSaw;
-    sb::GameObject* switcher = nullptr;
+    sb::ObjectRef switcher;
     float angleToSwitch = 0.0f;
-    sb::Animator* sawAnim = nullptr;
-    std::vector<sb::GameObject*> damageZone;
+    sb::Ref<sb::Animator> sawAnim;
+    std::vector<sb::ObjectRef> damageZone;
     bool turned = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace sb {
 class Animator;
@@ -20,7 +21,7 @@ public:
 
     void EnableAnimation();
 
-    sb::Animator* animToEnable = nullptr;
+    sb::Ref<sb::Animator> animToEnable;
     SoundType soundType = SoundType::none;
     bool turned = false;
 };

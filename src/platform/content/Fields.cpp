@@ -180,7 +180,24 @@ bool Fields::GetRef(const char* key, GameObject*& out) {
     return DeferRef(key, [&out](GameObject* o) { out = o; });
 }
 
+bool Fields::GetRef(const char* key, ObjectRef& out) {
+    return DeferRef(key, [&out](GameObject* o) { out = o; });
+}
+
 bool Fields::GetRefs(const char* key, std::vector<GameObject*>& out) {
+    return DeferRefs(
+        key, [&out](size_t n) { out.assign(n, nullptr); },
+        [&out](size_t i, GameObject* o) { out[i] = o; });
+}
+
+bool Fields::GetRefs(const char* key, std::vector<ObjectRef>& out) {
+    return DeferRefs(
+        key, [&out](size_t n) { out.assign(n, ObjectRef()); },
+        [&out](size_t i, GameObject* o) { out[i] = o; });
+}
+
+bool Fields::DeferRefs(const char* key, const std::function<void(size_t)>& size,
+                       std::function<void(size_t, GameObject*)> assign) {
     const json* v = Raw(key);
     if (!v) {
         return false;
@@ -189,11 +206,11 @@ bool Fields::GetRefs(const char* key, std::vector<GameObject*>& out) {
         !std::all_of(v->begin(), v->end(), [](const json& e) { return e.is_string(); })) {
         return Wrong(report_, file_, Place(key), "a list of object ids");
     }
-    out.assign(v->size(), nullptr);
+    size(v->size());
     for (size_t i = 0; i < v->size(); ++i) {
         refs_.push_back(PendingRef{std::string(key) + "[" + std::to_string(i) + "]",
                                    (*v)[i].get<std::string>(),
-                                   [&out, i](GameObject* o) { out[i] = o; }});
+                                   [assign, i](GameObject* o) { assign(i, o); }});
     }
     return true;
 }

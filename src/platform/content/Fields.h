@@ -7,6 +7,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Ref.h"
 
 namespace sb {
 
@@ -44,6 +45,14 @@ public:
     bool GetRef(const char* key, T*& out) {
         return DeferRef(key, [&out](GameObject* o) { out = o ? o->GetComponent<T>() : nullptr; });
     }
+    // The same, held by references that yield nothing once their object is gone: for objects
+    // that may be destroyed before the component that refers to them.
+    bool GetRef(const char* key, ObjectRef& out);
+    bool GetRefs(const char* key, std::vector<ObjectRef>& out);
+    template <class T>
+    bool GetRef(const char* key, Ref<T>& out) {
+        return DeferRef(key, [&out](GameObject* o) { out = o ? o->GetComponent<T>() : nullptr; });
+    }
 
     // The raw value, for fields with a shape of their own; nullptr when absent.
     const nlohmann::json* Raw(const char* key);
@@ -54,6 +63,9 @@ public:
 
     // Called by the loader: the deferred references and the unknown-key check.
     bool DeferRef(const char* key, std::function<void(GameObject*)> assign);
+    // A list of ids: `size` is told the count, then `assign` each resolved element.
+    bool DeferRefs(const char* key, const std::function<void(size_t)>& size,
+                   std::function<void(size_t, GameObject*)> assign);
     void Finish();
     void ResolveRefs(const Resolver& resolve);
 

@@ -69,18 +69,38 @@ World::~World() {
 }
 
 uint64_t World::Register(GameObject* object) {
-    uint64_t id = nextObjectId_++;
-    objects_[id] = object;
-    return id;
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.push_back(ObjectSlot{});
+    }
+    slots_[slot].object = object;
+    return (static_cast<uint64_t>(slots_[slot].generation) << 32) | slot;
 }
 
 void World::Unregister(GameObject* object) {
-    objects_.erase(object->id());
+    const uint32_t slot = static_cast<uint32_t>(object->id() & 0xFFFFFFFFu);
+    if (slot >= slots_.size() || slots_[slot].object != object) {
+        return;
+    }
+    ObjectSlot& s = slots_[slot];
+    s.object = nullptr;
+    // A new generation for the slot's next object: every id handed out so far stays stale.
+    // Generation 0 is never used, so no id is 0.
+    s.generation = s.generation == 0xFFFFFFFFu ? 1u : s.generation + 1u;
+    freeSlots_.push_back(slot);
 }
 
 GameObject* World::FindById(uint64_t id) const {
-    auto it = objects_.find(id);
-    return it == objects_.end() ? nullptr : it->second;
+    const uint64_t slot = id & 0xFFFFFFFFu;
+    if (slot >= slots_.size()) {
+        return nullptr;
+    }
+    const ObjectSlot& s = slots_[slot];
+    return s.generation == static_cast<uint32_t>(id >> 32) ? s.object : nullptr;
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {

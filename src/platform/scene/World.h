@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/DelayedCalls.h"
@@ -96,8 +95,10 @@ public:
     void Frame(float dt);
     uint64_t StateHash() const;
 
-    // Every object of the world has an id that is never reused; a weak reference to an object
-    // that may be destroyed keeps the id and looks it up.
+    // Every object of the world has an id: its slot in the world's object table in the low 32
+    // bits and the slot's generation in the high 32. A slot is used again once its object is
+    // gone, under the next generation, so an id is never reused and an old one finds nothing.
+    // Hold other objects through sb::Ref (platform/scene/Ref.h), which keeps the id.
     GameObject* FindById(uint64_t id) const;
 
     // Lifecycle, driven by GameObject and Component.
@@ -140,8 +141,12 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> kept_;
     std::vector<uint64_t> toDestroy_;
-    std::unordered_map<uint64_t, GameObject*> objects_;
-    uint64_t nextObjectId_ = 1;
+    struct ObjectSlot {
+        GameObject* object = nullptr;
+        uint32_t generation = 1;
+    };
+    std::vector<ObjectSlot> slots_;
+    std::vector<uint32_t> freeSlots_;
     std::vector<Component*> live_;      // woken components, for the per-frame calls
     std::vector<Component*> starting_;  // waiting for their first frame
     bool liveHasHoles_ = false;

@@ -1,0 +1,14 @@
+#include "game/enemies/EnemyComponents.h"
+
+#include "game/enemies/AI_melee.h"
+#include "game/enemies/CharacterEffect.h"
+#include "game/enemies/Detector.h"
+#include "game/enemies/EnemyController.h"
+#include "platform/scene/ComponentRegistry.h"
+
+void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
+    registry.Add<EnemyController>();
+    registry.Add<Detector>();
+    registry.Add<CharacterEffect>();
+    registry.Add<AI_melee>();
+}
