@@ -33,6 +33,7 @@ object  E  exit_door_open
 object  S  saw_trap
 object  L  trap_switch  sawAnim=ref:S  damageZone=ref:S/zone
 area    ^  damage_zone  height=0.6
+scene   T  moving_platform  PlatformPath.offset=0,4 PlatformPath.travelTime=2
 
 grid  the start
 |#
@@ -46,7 +47,7 @@ grid  a pit and the far side
 |              #
 |           S  #
 |  L    C   E  #
-|         #    #
+|      T  #    #
 |  #############
 |  #############
 )";
@@ -112,7 +113,8 @@ TEST_F(LevelgenTest, ObjectsAreasAndPitsArePlacedInMetres) {
 }
 
 // The map as Tiled saves it reads back through the game's own map reader without a fault,
-// with the lever pointing at its saw, and the scene lists the checkpoints from the door back.
+// with the lever pointing at its saw; the scene lists the checkpoints from the door back and
+// holds the scene object with its list-valued field.
 TEST_F(LevelgenTest, TheMapReadsBackAndTheSceneListsCheckpointsFromTheExit) {
     std::vector<std::string> errors;
     const std::string map = WriteMap(layout, placement, errors);
@@ -158,6 +160,18 @@ TEST_F(LevelgenTest, TheMapReadsBackAndTheSceneListsCheckpointsFromTheExit) {
     }
     EXPECT_EQ(list, nlohmann::json::array({"map/" + std::to_string(nearDoor->id),
                                            "map/" + std::to_string(nearStart->id)}));
+    bool lift = false;
+    for (const auto& o : scene["objects"]) {
+        if (o.value("template", "") == "moving_platform") {
+            lift = true;
+            EXPECT_EQ(o["position"], nlohmann::json::array({17.5, 2}));
+            EXPECT_EQ(o["override"]["components"]["PlatformPath"]["offset"],
+                      nlohmann::json::array({0, 4}));
+            EXPECT_EQ(o["override"]["components"]["PlatformPath"]["travelTime"], 2);
+        }
+    }
+    EXPECT_TRUE(lift);
+    EXPECT_TRUE(placement.OfTemplate("moving_platform").empty()) << "not in the map";
 }
 
 TEST(LevelgenFaults, ABrokenLayoutIsNamedByFileAndLine) {
@@ -172,6 +186,7 @@ TEST(LevelgenFaults, ABrokenLayoutIsNamedByFileAndLine) {
         {"level L\nmap m\nobject # skeleton\ngrid\n|@\n", "bad.txt:3: '#' is a terrain"},
         {"level L\nmap m\nworld 9\ngrid\n|@\n", "bad.txt:3: world must be a number from 1 to 6"},
         {"map m\ngrid\n|@\n", "no \"level\" line"},
+        {"level L\nmap m\nscene s sign textKey=x\ngrid\n|@\n", "bad.txt:3: a scene object's"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -13,11 +13,13 @@ struct Property {
 };
 
 // What a letter of the grid stands for: a template placed at each cell that holds it, or, for
-// an area, one rectangle over each block of cells that hold it.
+// an area, one rectangle over each block of cells that hold it. A scene object is placed in
+// the scene file instead of the map, for fields a map cannot hold (lists, pairs).
 struct LegendEntry {
     char glyph = 0;
     std::string templateName;
     bool area = false;
+    bool scene = false;
     std::vector<Property> properties;  // set on the placed object
     std::string name;                  // the placed objects' name; empty: from the template
     float dx = 0.0f;                   // shift from the cell's bottom centre, metres

@@ -91,24 +91,24 @@ public:
             }
         } else if (key == "backdrop") {
             out_.backdrop = true;
-        } else if (key == "object" || key == "area") {
-            LegendLine(w, key == "area", number);
+        } else if (key == "object" || key == "area" || key == "scene") {
+            LegendLine(w, key == "area", key == "scene", number);
         } else {
             Fault(number, "unknown line \"" + key + "\" (level, map, world, title, fall, " +
                               "backdrop, object, area, grid)");
         }
     }
 
-    void LegendLine(const std::vector<std::string>& w, bool area, int number) {
+    void LegendLine(const std::vector<std::string>& w, bool area, bool scene, int number) {
         if (w.size() < 3 || w[1].size() != 1) {
-            Fault(number, std::string(area ? "area" : "object") +
-                              " needs a one-character glyph and a template name");
+            Fault(number, w[0] + " needs a one-character glyph and a template name");
             return;
         }
         LegendEntry e;
         e.glyph = w[1][0];
         e.templateName = w[2];
         e.area = area;
+        e.scene = scene;
         e.line = number;
         if (e.glyph == '|') {
             Fault(number, "'|' frames the grid's rows and cannot be a glyph");
@@ -138,6 +138,9 @@ public:
                 }
             } else if (k == "name") {
                 e.name = v;
+            } else if (scene && k.find('.') == std::string::npos) {
+                Fault(number, "a scene object's \"" + k +
+                                  "\" must name its component: " + "Component." + k);
             } else {
                 e.properties.push_back({k, v});
             }

@@ -104,7 +104,11 @@ Placement PlaceObjects(const Layout& layout) {
             p.name = e->name;
             p.x = x + e->dx;
             p.y = y + e->dy;
-            add(std::move(p));
+            if (e->scene) {
+                out.sceneObjects.push_back(std::move(p));
+            } else {
+                add(std::move(p));
+            }
         }
     }
     // Areas, in legend order.

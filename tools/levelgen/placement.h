@@ -23,7 +23,8 @@ struct Placed {
 // Everything the level places: the legend's objects and areas, a fall zone at the foot of every
 // pit, and the hero's start.
 struct Placement {
-    std::vector<Placed> objects;
+    std::vector<Placed> objects;       // in the map
+    std::vector<Placed> sceneObjects;  // in the scene file
     float heroX = 0.0f;
     float heroY = 0.0f;
 

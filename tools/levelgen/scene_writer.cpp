@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "levelgen/json_text.h"
@@ -71,6 +72,53 @@ Json Parallax(const char* name, const std::string& sprite, float follow, float s
     return o;
 }
 
+// A scene object's value: numbers and true/false typed, "a,b" a list of them.
+Json SceneValue(const std::string& text) {
+    auto one = [](const std::string& t) -> Json {
+        if (t == "true" || t == "false") {
+            return t == "true";
+        }
+        char* end = nullptr;
+        const double v = std::strtod(t.c_str(), &end);
+        if (!t.empty() && end && *end == '\0') {
+            return Num(v);
+        }
+        return t;
+    };
+    if (text.find(',') == std::string::npos) {
+        return one(text);
+    }
+    Json list = Json::array();
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        list.push_back(one(text.substr(from, comma - from)));
+        from = comma + 1;
+    }
+    return list;
+}
+
+// A template placed by the scene with its fields as component overrides.
+Json SceneObject(const Placed& p) {
+    Json components = Json::object();
+    for (const Property& prop : p.entry->properties) {
+        const size_t dot = prop.name.find('.');
+        components[prop.name.substr(0, dot)][prop.name.substr(dot + 1)] = SceneValue(prop.value);
+    }
+    Json o{{"template", p.templateName}, {"position", Pair(p.x, p.y)}};
+    Json override = Json::object();
+    if (!p.entry->name.empty()) {
+        override["name"] = p.entry->name;
+    }
+    if (!components.empty()) {
+        override["components"] = components;
+    }
+    if (!override.empty()) {
+        o["override"] = override;
+    }
+    return o;
+}
+
 }  // namespace
 
 const WorldLook& LookOf(int world) {
@@ -127,6 +175,9 @@ std::string WriteScene(const Layout& layout, const Placement& placement) {
                                travel, -250, look.midTint));
     objects.push_back(Parallax("Trees", "bg/" + world + "_near", 0.3f, 1.45f, cameraX, cameraY,
                                0.2f, travel, -200, look.nearTint));
+    for (const Placed& p : placement.sceneObjects) {
+        objects.push_back(SceneObject(p));
+    }
     objects.push_back(Json{{"template", "hud"}, {"id", "hud"}});
     objects.push_back(
         Json{{"id", "controller"},
