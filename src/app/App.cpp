@@ -20,6 +20,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentValidation.h"
 #include "platform/input/Input.h"
+#include "platform/render/AnimatorLibrary.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -97,6 +98,7 @@ int RunApp(const AppOptions& o) {
     if (!o.contentDir.empty()) {
         SetContentDir(o.contentDir);
         SpriteLibrary::SetArtDir(o.contentDir + "/art");
+        AnimatorLibrary::SetAnimDir(o.contentDir + "/anim");
     }
     if (!o.logFile.empty() && !Log::SetFile(o.logFile)) {
         std::fprintf(stderr, "soulblink: cannot write the log file %s\n", o.logFile.c_str());

@@ -20,7 +20,7 @@ void Playground::HashState(StateHasher& hasher) const {
     hasher.Add(russian);
 }
 
-void Playground::Awake() {
+Playground::Playground() {
     // The blob's clip calls this at the frame where it squeezes.
     RegisterCall("Blink", [this] {
         ++blinks;

@@ -16,7 +16,7 @@ public:
     const char* TypeName() const override { return "Playground"; }
     void Read(Fields& fields) override;
     void HashState(StateHasher& hasher) const override;
-    void Awake() override;
+    Playground();
     void Start() override;
 
     int blinks = 0;

@@ -8,7 +8,7 @@
 namespace sb {
 
 void SceneLink::Read(Fields& fields) {
-    fields.Get("scene", scene);
+    fields.GetName("scene", NameKind::Scene, scene);
 }
 
 void SceneLink::Start() {

@@ -2,15 +2,74 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <set>
 
 #include "game/data/LangManager.h"
 #include "game/data/Settings.h"
 #include "game/data/SettingsLoader.h"
 #include "game/enemies/EnemyDataLoader.h"
 #include "game/player/PlayerDataLoader.h"
+#include "platform/content/ContentJson.h"
+#include "platform/content/XmlDocument.h"
 #include "platform/services/Files.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// A language file as the loader reads it: the first node is the container and each of its
+// child elements whose name is a key fills that text. A key missing from the file leaves its
+// text blank in that language; an element whose name is no key fills nothing.
+void CheckLanguageFile(const std::string& root, const std::string& asset,
+                       std::vector<std::string>& lines, int& faults) {
+    auto fault = [&](const std::string& place, const std::string& message) {
+        lines.push_back("error: " + asset + ": " + (place.empty() ? "" : place + ": ") + message);
+        ++faults;
+    };
+    std::string error;
+    std::optional<std::string> text = sb::Files::ReadAll(fs::path(root) / asset, &error);
+    if (!text) {
+        fault("", error);
+        return;
+    }
+    sb::XmlDocument doc;
+    if (!doc.Parse(*text, &error)) {
+        fault("", error);
+        return;
+    }
+    const sb::XmlNode container = doc.FirstNode();
+    if (!container.IsElement()) {
+        fault("",
+              "the file must begin with its container element: whatever stands in front "
+              "of it (a declaration, a comment) leaves every text unloaded");
+        return;
+    }
+    const std::vector<std::string> keys = LangManager::Keys();
+    std::set<std::string> found;
+    for (const sb::XmlNode& node : container.ChildNodes()) {
+        if (!node.IsElement()) {
+            continue;
+        }
+        const std::string name = node.Name();
+        const sb::TextPosition at = sb::PositionInText(*text, node.Offset());
+        const std::string place =
+            "line " + std::to_string(at.line) + ", column " + std::to_string(at.column);
+        if (std::find(keys.begin(), keys.end(), name) == keys.end()) {
+            fault(place, "<" + name + "> is not a text key of the game, so it fills nothing");
+        } else if (!found.insert(name).second) {
+            lines.push_back("warning: " + asset + ": " + place + ": <" + name +
+                            "> is given twice; the later one is shown");
+        }
+    }
+    for (const std::string& key : keys) {
+        if (!found.count(key)) {
+            fault(key, "missing: this text stays blank in this language");
+        }
+    }
+}
+
+}  // namespace
 
 int CheckGameContent(const std::string& root, std::vector<std::string>& lines) {
     int faults = 0;
@@ -49,17 +108,7 @@ int CheckGameContent(const std::string& root, std::vector<std::string>& lines) {
     }
 
     for (const char* asset : {"lang/ru.xml", "lang/en.xml"}) {
-        const fs::path path = fs::path(root) / asset;
-        std::string error;
-        std::optional<std::string> text = sb::Files::ReadAll(path, &error);
-        if (!text) {
-            fault(error);
-            continue;
-        }
-        // Loading fills the shared text tables; the check only needs to know it parses.
-        if (!LangManager::LoadFromText(*text, &error)) {
-            fault(std::string(asset) + ": " + error);
-        }
+        CheckLanguageFile(root, asset, lines, faults);
     }
     // Every enemy kind's tuning record, also those no template names yet.
     const fs::path enemies = fs::path(root) / "enemies";

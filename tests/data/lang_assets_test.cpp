@@ -1,30 +1,37 @@
-// Checks the two language files and the story page lists under content/lang: the loader only
-// sees texts whose element is the first node's direct child with the exact key, so a stray
-// declaration, a misspelt key or a story page pointing at a missing line shows up in the game
-// as an empty label. These tests find such faults before a player does.
+// Checks the two language files under content/lang and the story pages and boss dialogues the
+// game ships: the loader only sees texts whose element is the first node's direct child with
+// the exact key, so a stray declaration, a misspelt key or a story page pointing at a missing
+// line shows up in the game as an empty label. These tests find such faults before a player
+// does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/AppComponents.h"
+#include "game/level/BossStoryManager.h"
+#include "game/level/StoryManager.h"
+#include "platform/content/ContentDir.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 #include "support/TextLines.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 const fs::path kLangDir = fs::path(SB_CONTENT_DIR) / "lang";
 
 constexpr int kStoryLines = 69;
-constexpr int kPictureOnlyPage = 100;
+constexpr int kPictureOnlyPage = StoryManager::kPictureOnlyPage;
 const int kBossLines[] = {3, 3, 4, 4, 4};  // dialogues of bosses 1..5
 
 std::string ReadFile(const fs::path& path) {
@@ -359,76 +366,80 @@ TEST(LangAssetCheck, FindsTheFaultsThatLeaveTextsUnloaded) {
     EXPECT_TRUE(ReadLangAsset("<lang>" + complete + "</lang>", "t.xml").faults.empty());
 }
 
-json ReadJson(const fs::path& path) {
-    const json doc = json::parse(ReadFile(path), nullptr, false);
-    EXPECT_FALSE(doc.is_discarded()) << path << " is not valid JSON";
-    return doc;
-}
+// The story parts and boss dialogues as the game builds them from the templates it ships.
+class ShippedPages : public ::testing::Test {
+protected:
+    ShippedPages() : library(sb::ContentDir(), Registry(), false) {}
+    static const sb::ComponentRegistry& Registry() {
+        static sb::ComponentRegistry registry = [] {
+            sb::ComponentRegistry r;
+            sb::RegisterAllComponents(r);
+            return r;
+        }();
+        return registry;
+    }
+    template <class T>
+    T* Build(const char* templateName) {
+        sb::GameObject* root = library.BuildTemplate(world, templateName, nullptr);
+        EXPECT_EQ(library.Report().Errors(), 0) << Joined(library.Report().Lines());
+        return root ? root->GetComponent<T>() : nullptr;
+    }
 
-TEST(LangStoryPages, EveryLineIsToldOnceWithAPictureAndASpeaker) {
-    const fs::path path = kLangDir / "story_pages.json";
-    const json doc = ReadJson(path);
-    ASSERT_TRUE(doc.is_object()) << path;
-    EXPECT_EQ(doc.size(), 3u) << path << " holds lists other than storyPage1..3";
+    sb::ContentLibrary library;
+    sb::World world;
+};
 
+TEST_F(ShippedPages, EveryStoryLineIsToldOnceWithAPictureAndASpeaker) {
+    const StoryManager* story = Build<StoryManager>("story_popup");
+    ASSERT_NE(story, nullptr);
     // The painted pictures of each story part: story/<name>_1 .. story/<name>_<n>.
     const char* names[] = {"opening", "throne", "ending"};
     const int pictures[] = {6, 4, 6};
+    const std::vector<StoryManager::StoryPage>* parts[] = {&story->storyPage1, &story->storyPage2,
+                                                           &story->storyPage3};
     std::vector<int> uses(kStoryLines, 0);
     int pictureOnly = 0;
     for (int part = 1; part <= 3; ++part) {
-        const std::string list = "storyPage" + std::to_string(part);
-        ASSERT_TRUE(doc.contains(list) && doc[list].is_array() && !doc[list].empty())
-            << path << ": " << list;
-        for (size_t i = 0; i < doc[list].size(); ++i) {
-            const json& page = doc[list][i];
-            const std::string where = list + "[" + std::to_string(i) + "]";
-            ASSERT_TRUE(page.is_object() && page.size() == 3 && page.contains("background") &&
-                        page["background"].is_string() && page.contains("name") &&
-                        page["name"].is_number_integer() && page.contains("textIndex") &&
-                        page["textIndex"].is_number_integer())
-                << where << " is not {background, name, textIndex}: " << page.dump();
-
-            const std::string background = page["background"];
+        const std::vector<StoryManager::StoryPage>& pages = *parts[part - 1];
+        ASSERT_FALSE(pages.empty()) << "storyPage" << part;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            const StoryManager::StoryPage& page = pages[i];
+            const std::string where =
+                "storyPage" + std::to_string(part) + "[" + std::to_string(i) + "]";
             const std::string prefix = std::string("story/") + names[part - 1] + "_";
             bool knownPicture = false;
             for (int k = 1; k <= pictures[part - 1]; ++k) {
-                knownPicture |= background == prefix + std::to_string(k);
+                knownPicture |= page.background == prefix + std::to_string(k);
             }
-            EXPECT_TRUE(knownPicture) << where << " shows an unknown picture " << background;
-
-            const int speaker = page["name"];
-            EXPECT_TRUE(speaker >= 0 && speaker <= 3) << where << " has speaker " << speaker;
-
-            const int line = page["textIndex"];
-            if (line == kPictureOnlyPage && part == 3) {
+            EXPECT_TRUE(knownPicture) << where << " shows an unknown picture " << page.background;
+            EXPECT_TRUE(page.name >= 0 && page.name <= 3) << where << " has speaker " << page.name;
+            if (page.textIndex == kPictureOnlyPage && part == 3) {
                 ++pictureOnly;
-            } else if (line >= 0 && line < kStoryLines) {
-                ++uses[line];
+            } else if (page.textIndex >= 0 && page.textIndex < kStoryLines) {
+                ++uses[static_cast<size_t>(page.textIndex)];
             } else {
-                ADD_FAILURE() << where << " points at story line " << line;
+                ADD_FAILURE() << where << " points at story line " << page.textIndex;
             }
         }
     }
     for (int line = 0; line < kStoryLines; ++line) {
-        EXPECT_EQ(uses[line], 1) << "story" << line << " is told " << uses[line] << " times";
+        EXPECT_EQ(uses[static_cast<size_t>(line)], 1)
+            << "story" << line << " is told " << uses[static_cast<size_t>(line)] << " times";
     }
     EXPECT_GE(pictureOnly, 1) << "the ending has no picture-only page";
 }
 
-TEST(LangStoryPages, BossDialoguesHaveOneSpeakerPerLine) {
-    const fs::path path = kLangDir / "boss_pages.json";
-    const json doc = ReadJson(path);
-    ASSERT_TRUE(doc.is_object()) << path;
-    EXPECT_EQ(doc.size(), 5u) << path << " holds lists other than boss1..5";
+TEST_F(ShippedPages, BossDialoguesHaveOneSpeakerPerLine) {
+    const BossStoryManager* dialogue = Build<BossStoryManager>("boss_dialogue");
+    ASSERT_NE(dialogue, nullptr);
     for (int boss = 1; boss <= 5; ++boss) {
-        const std::string list = "boss" + std::to_string(boss);
-        ASSERT_TRUE(doc.contains(list) && doc[list].is_array()) << path << ": " << list;
-        EXPECT_EQ(doc[list].size(), static_cast<size_t>(kBossLines[boss - 1]))
-            << list << " must have one page per dialogue line";
-        for (const json& speaker : doc[list]) {
-            EXPECT_TRUE(speaker == 0 || speaker == boss)
-                << list << " has speaker " << speaker.dump() << " (hero 0 or boss " << boss << ")";
+        SCOPED_TRACE("boss" + std::to_string(boss));
+        const auto& pages = dialogue->boss[static_cast<size_t>(boss - 1)];
+        EXPECT_EQ(pages.size(), static_cast<size_t>(kBossLines[boss - 1]))
+            << "one page per dialogue line";
+        for (const BossStoryManager::BossPage& page : pages) {
+            EXPECT_TRUE(page.name == 0 || page.name == boss)
+                << "speaker " << page.name << " (hero 0 or boss " << boss << ")";
         }
     }
 }

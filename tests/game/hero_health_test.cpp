@@ -4,6 +4,7 @@
 #include "game/data/DataManager.h"
 #include "game/world/CheckPoint.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -61,6 +62,22 @@ TEST_F(HeroHealthTest, AZeroChangeOnALivingHeroBleedsAndRefreshesTheBar) {
     Hero().ChangeHealth(0.0f);
     EXPECT_NE(world->Find("BloodEffect"), nullptr) << "a blood effect is out of the pool";
     EXPECT_FLOAT_EQ(Hud().healthBar->fill, 0.5f);
+}
+
+// A hit reads at a glance: blood sprays from the body and the hero flushes red for a moment.
+TEST_F(HeroHealthTest, AHitBleedsFromTheBodyAndFlashesTheHero) {
+    const sb::Vec2 feet = HeroAt();
+    Hero().ChangeHealth(-10.0f);
+    sb::GameObject* blood = world->Find("BloodEffect");
+    ASSERT_TRUE(blood && blood->ChildCount() > 0);
+    const float height = blood->Child(0)->Position().y - feet.y;
+    EXPECT_GT(height, 0.4f);
+    EXPECT_LT(height, 1.3f) << "the spray starts inside the 1.6 m body, not above the head";
+    const sb::Color untinted{1.0f, 1.0f, 1.0f, 1.0f};
+    const auto* sprite = HeroObject().GetComponent<sb::SpriteRenderer>();
+    EXPECT_NE(sprite->color, untinted);
+    Seconds(0.3f);
+    EXPECT_EQ(sprite->color, untinted);
 }
 
 TEST_F(HeroHealthTest, ALethalHitClampsToZeroAndTheLevelControllerTakesOver) {

@@ -123,15 +123,18 @@ TEST_F(HudTest, AClosedInputGateIgnoresPressesButNotTheReleaseOfARun) {
     EXPECT_EQ(Hero().state, State::idle);
 }
 
-TEST_F(HudTest, TheRestartKeyWorksWhateverTheGateAndLeavesTheTimeScale) {
+// The key itself leaves the time scale alone; the level it reloads starts playable, also from
+// a stopped game (a story or the pause), which nothing in the new level would start again.
+TEST_F(HudTest, TheRestartKeyWorksWhateverTheGateAndTheLevelStartsPlayable) {
     MainManager::isInput = false;
-    world->clock.timeScale = 0.5f;
+    world->clock.timeScale = 0.0f;
     const long loads = world->ScenesLoaded();
     TapKey("R");
     EXPECT_EQ(world->ScenesLoaded(), loads + 1);
     EXPECT_EQ(world->SceneName(), "Test");
     EXPECT_EQ(DataManager::data.prewSceneName, "Test");
-    EXPECT_EQ(world->clock.timeScale, 0.5f);
+    EXPECT_EQ(world->clock.timeScale, 1.0f);
+    EXPECT_TRUE(MainManager::isInput);
 }
 
 TEST_F(HudTest, TheGameControllerDrivesTheSameHandlers) {
@@ -165,6 +168,27 @@ TEST_F(HudTest, PauseOpensThePopupClosesTheGateAndStopsTime) {
     Hud().PauseGame();
     EXPECT_TRUE(MainManager::isInput);
     EXPECT_EQ(world->clock.timeScale, 1.0f);
+}
+
+// Each second a fade moves the panel's alpha by the fade speed: with a speed of 1, a second
+// from black to clear at the start, a second from clear to black before the results.
+TEST_F(HudTest, AFadeMovesThePanelByItsSpeedEverySecond) {
+    Hud().fadeSpeed = 1.0f;
+    sb::Image* panel = Hud().fadePanel_image;
+    Hud().ScreenFadeOut();
+    Seconds(0.5f);
+    ASSERT_TRUE(panel->gameObject()->ActiveSelf());
+    EXPECT_NEAR(panel->color.a, 0.5f, 0.03f);
+    Seconds(0.55f);
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+
+    Hud().ScreenFadeIn();
+    Seconds(0.5f);
+    EXPECT_NEAR(panel->color.a, 0.5f, 0.03f);
+    Seconds(0.4f);
+    EXPECT_EQ(world->SceneName(), "Test");
+    Seconds(0.2f);
+    EXPECT_EQ(world->SceneName(), "Menu_finishLVL");
 }
 
 }  // namespace

@@ -6,9 +6,15 @@
 #include "game/level/MainManager.h"
 #include "game/level/StoryManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/ReviveMenu.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/CheckPoint.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/AdCard.h"
+#include "platform/services/AdsSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "support/SceneTest.h"
 
 namespace {
@@ -20,6 +26,17 @@ protected:
     sb::Vec2 HeroAt() { return Hero()->gameObject()->Position(); }
     sb::Vec2 CheckPointAt(int i) {
         return Controller()->checkPoint[static_cast<size_t>(i)]->gameObject()->Position();
+    }
+    // A finger on the button's centre, down and up over two frames, as a player taps it.
+    void TouchButton(const char* name) {
+        sb::GameObject* object = world->Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const sb::ScreenRect r = object->GetComponent<sb::Button>()->Rect();
+        const sb::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+        world->input().InjectTouch(1, true, centre);
+        Frames(1);
+        world->input().InjectTouch(1, false, centre);
+        Frames(1);
     }
     // Placed there; the body then settles onto the ground by its collision skin.
     bool Near(sb::Vec2 a, sb::Vec2 b) { return sb::Distance(a, b) < 0.05f; }
@@ -48,6 +65,53 @@ TEST_F(LevelFlowTest, TheOpeningStoryPlaysWhenTheFirstLevelIsEnteredFromElsewher
     ASSERT_TRUE(Load("LVL 1-1"));
     Frames(2);
     EXPECT_EQ(StoryManager::instance->storyPart, "");
+}
+
+// A touch on the pause button while the level loads lands before the fade from black covers
+// the controls. The pause stops the fade where it is; the popup stays above the panel and
+// answers touches, and the level goes on from there.
+TEST_F(LevelFlowTest, APauseTouchedInTheFirstFrameCanBeLeftByTouch) {
+    ASSERT_TRUE(Load("LVL 1-2"));
+    TouchButton("PauseButton");
+    ASSERT_TRUE(UI_Manager::instance->PausePopup->ActiveSelf());
+    EXPECT_EQ(world->clock.timeScale, 0.0f);
+    Seconds(2.0f);
+    ASSERT_TRUE(UI_Manager::instance->fadePanel_image->gameObject()->ActiveSelf());
+    TapKey("D");
+    EXPECT_EQ(Hero()->runDirection, 0) << "the hero ran while the game was paused";
+
+    TouchButton("Continue");
+    EXPECT_FALSE(UI_Manager::instance->PausePopup->ActiveSelf());
+    EXPECT_EQ(world->clock.timeScale, 1.0f);
+    Seconds(1.0f);
+    EXPECT_FALSE(UI_Manager::instance->fadePanel_image->gameObject()->ActiveSelf());
+    Key("D", true);
+    Frames(2);
+    EXPECT_EQ(Hero()->runDirection, 1);
+}
+
+// The developer restart while a story or the pause holds the game still reloads a level that
+// can be played: time runs and the controls are open.
+TEST_F(LevelFlowTest, ARestartFromAStoryOrThePauseStartsALevelThatCanBePlayed) {
+    for (const char* scene : {"LVL 1-1", "LVL 1-2"}) {
+        SCOPED_TRACE(scene);
+        NewWorld();
+        ASSERT_TRUE(Load(scene));
+        Frames(2);
+        if (!StoryManager::instance) {
+            UI_Manager::instance->PauseGame();
+        }
+        ASSERT_EQ(world->clock.timeScale, 0.0f);
+        TapKey("R");
+        Frames(2);
+        EXPECT_EQ(world->clock.timeScale, 1.0f);
+        EXPECT_TRUE(MainManager::isInput);
+        EXPECT_FALSE(UI_Manager::instance->PausePopup->ActiveSelf());
+        Seconds(1.0f);
+        Key("D", true);
+        Frames(2);
+        EXPECT_EQ(Hero()->runDirection, 1);
+    }
 }
 
 TEST_F(LevelFlowTest, TheFinalLevelOpensWithTheSecondStoryPart) {
@@ -115,6 +179,62 @@ TEST_F(LevelFlowTest, WithAVideoLoadedTheRevivePopupOpensOneSecondAfterAFall) {
     Seconds(3.0f);
     EXPECT_EQ(Controller()->state, MainManager::State::lose);
     EXPECT_TRUE(popup->ActiveSelf());
+}
+
+// Where the hero fell there is nothing to stand on: a revive bought with a video puts it back
+// on the ground it last stood on, and the level goes on from there.
+TEST_F(LevelFlowTest, AReviveBoughtAfterAFallPutsTheHeroOnTheLastGroundItStoodOn) {
+    NewWorld(true);
+    ASSERT_TRUE(Load("LVL 1-1"));
+    Frames(2);
+    StoryManager::instance->Skip();
+    // Before the level's first gap, which begins at x 28 over a fall zone.
+    Hero()->gameObject()->SetPosition({25.0f, 6.0f});
+    Seconds(1.0f);  // landed, and the rewarded video has loaded
+    Hero()->RunRight();
+    ASSERT_TRUE(FramesUntil([&] { return Controller()->state == MainManager::State::lose; }, 300));
+    Hero()->StopRunRight();
+    const sb::Vec2 ledge = Hero()->lastGround;
+    EXPECT_GT(ledge.x, 24.0f);
+    EXPECT_LT(ledge.x, 28.5f);
+    Seconds(1.1f);
+    ASSERT_TRUE(UI_Manager::instance->RevivePopup->ActiveSelf());
+    ReviveMenu::instance->ReviveYes();
+    ASSERT_TRUE(world->ads().Showing());
+    Seconds(world->ads().timing().rewardedSeconds + 0.2f);
+    EXPECT_EQ(Controller()->state, MainManager::State::game);
+    EXPECT_TRUE(Near(HeroAt(), ledge)) << HeroAt().x << "," << HeroAt().y;
+    sb::InputEvent close;
+    close.kind = sb::InputEvent::Kind::Tap;
+    close.name = sb::AdCard::kCloseName;
+    world->input().Script(world->clock.FrameCount() + 1, close);
+    Frames(1);
+    ASSERT_FALSE(world->ads().Showing());
+    Seconds(2.0f);
+    EXPECT_EQ(Controller()->state, MainManager::State::game) << "it fell again";
+    EXPECT_TRUE(Hero()->grounded);
+    EXPECT_NEAR(HeroAt().y, ledge.y, 0.05f);
+}
+
+// A hero below the level's bottom has fallen out of it, whatever let it past the fall zones;
+// its body falling on into a zone is no second death.
+TEST_F(LevelFlowTest, AHeroThatLeavesTheBottomOfTheLevelDiesOnce) {
+    NewWorld(false);
+    ASSERT_TRUE(Load("LVL 1-2"));
+    Frames(2);
+    Controller()->checkPoint[0]->EnableCheckpoint();
+    const float revives = Controller()->revivesCount;
+    Hero()->gameObject()->SetPosition({-6.0f, 1.0f});  // beyond the map's left edge
+    sb::Log::StartCapture();
+    ASSERT_TRUE(FramesUntil([&] { return Controller()->state == MainManager::State::lose; }, 120));
+    EXPECT_GE(HeroAt().y, Controller()->levelBottom - MainManager::kFallMargin - 1.0f);
+    EXPECT_NE(Hero()->state, PlayerController::State::death) << "a fall, not a death by damage";
+    Hero()->FallDeath();  // as a fall zone under it would
+    Seconds(2.5f);
+    EXPECT_EQ(sb::Log::Count("SetLOSE"), 1);
+    EXPECT_EQ(sb::Log::Count("Revive"), 1);
+    EXPECT_EQ(Controller()->revivesCount, revives - 1.0f);
+    EXPECT_TRUE(Near(HeroAt(), CheckPointAt(0)));
 }
 
 TEST_F(LevelFlowTest, AReviveUsesTheFirstEnabledCheckpointOfTheListNotTheLastTouched) {

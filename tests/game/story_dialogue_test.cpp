@@ -6,6 +6,7 @@
 #include "game/level/BossStoryManager.h"
 #include "game/level/MainManager.h"
 #include "game/level/StoryManager.h"
+#include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -110,7 +111,11 @@ TEST(BossDialogue, EachDialogueRunsItsOwnPagesWithTheDemonsNameOnBossLines) {
         const char* boss;
         int number;
     };
-    const Case cases[] = {{"BOSS 1", "boss1", 1}, {"BOSS 4", "boss4", 4}, {"BOSS 5", "boss5", 5}};
+    const Case cases[] = {{"BOSS 1", "boss1", 1},
+                          {"BOSS 2", "boss2", 2},
+                          {"BOSS 3", "boss3", 3},
+                          {"BOSS 4", "boss4", 4},
+                          {"BOSS 5", "boss5", 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boss);
         ScreenScene s;
@@ -118,8 +123,15 @@ TEST(BossDialogue, EachDialogueRunsItsOwnPagesWithTheDemonsNameOnBossLines) {
         ASSERT_NE(dialogue, nullptr);
         const auto& pages = dialogue->boss[static_cast<size_t>(c.number - 1)];
         ASSERT_GE(pages.size(), 3u);
-        EXPECT_EQ(dialogue->bossImage->sprite,
-                  dialogue->bossSprite[static_cast<size_t>(c.number - 1)]);
+        // The picture drawn is that boss's painted portrait, not the placeholder of a name
+        // the art set lacks.
+        const sb::SpriteSheet* portrait = nullptr;
+        int frame = 0;
+        ASSERT_TRUE(sb::SpriteLibrary::Parse(dialogue->bossImage->sprite, portrait, frame))
+            << "no picture \"" << dialogue->bossImage->sprite << "\"";
+        EXPECT_TRUE(
+            portrait->imagePath.ends_with("/bosses/portrait" + std::to_string(c.number) + ".png"))
+            << portrait->imagePath;
         EXPECT_EQ(s.world().clock.timeScale, 0.0f);
         EXPECT_FALSE(MainManager::isInput);
         EXPECT_EQ(dialogue->skipText->text, "Пропустить");

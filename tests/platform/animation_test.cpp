@@ -129,15 +129,17 @@ TEST_F(AnimationTest, LongStallFiresAtMostACappedNumberOfLoopsInOrder) {
     EXPECT_EQ(listener->Count("Stomp"), 1);
 }
 
-TEST_F(AnimationTest, EventWithoutReceiverIsLoggedOnce) {
+// The line names the machine's file and clip, so the author finds the event to mend.
+TEST_F(AnimationTest, EventWithoutReceiverIsLoggedOnceWithItsFileAndClip) {
     GameObject* mute = world.CreateObject("mute");
     Animator* other = mute->AddComponent<Animator>();
     other->SetController(AnimatorLibrary::Find("walker"));
     world.Wake(mute);
     other->SetBool("isRun", true);
     Run(3.0f);
-    EXPECT_EQ(Log::Count("no call named Step on object mute"), 1);
-    EXPECT_EQ(Log::Count("no call named Stomp on object mute"), 1);
+    const std::string from = " on object mute (tests/fixtures/anim/walker.json, clip \"run\")";
+    EXPECT_EQ(Log::Count("no call named Step" + from), 1);
+    EXPECT_EQ(Log::Count("no call named Stomp" + from), 1);
 }
 
 TEST_F(AnimationTest, UnknownParameterIsLoggedOnceAndIgnored) {

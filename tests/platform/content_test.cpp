@@ -78,12 +78,22 @@ public:
 };
 KeepOne* KeepOne::instance = nullptr;
 
+// Answers one of the two names its walk clip calls.
+class Stepper : public Component {
+public:
+    Stepper() {
+        RegisterCall("Step", [] {});
+    }
+    const char* TypeName() const override { return "Stepper"; }
+};
+
 ComponentRegistry TestRegistry() {
     ComponentRegistry registry;
     RegisterEngineComponents(registry);
     registry.Add<Follower>();
     registry.Add<Zone>();
     registry.Add<KeepOne>();
+    registry.Add<Stepper>();
     return registry;
 }
 
@@ -347,6 +357,18 @@ TEST_F(BrokenContentTest, FaultsNameFileAndPlace) {
         {"not_an_object", "error: scenes/not_an_object.json: objects[0]: expected an object"},
         {"not_an_object", "warning: scenes/not_an_object.json: keep: unknown key"},
         {"missing_scene", "error: scenes/missing_scene.json: file not found"},
+        // Each of these showed in the game as a blank or a placeholder and passed unseen.
+        {"lost_picture",
+         "error: levels/lost_picture.tmj: tilesets[0].image: no picture \"levels/nowhere.png\""},
+        {"no_columns",
+         "error: levels/no_columns.tmj: tilesets[0].columns: must be 1 or more (the tiles in one "
+         "row of the picture), is 0"},
+        {"number_out_of_range",
+         "error: scenes/number_out_of_range.json: line 2, column 67: invalid JSON: number "
+         "overflow parsing '1e400'"},
+        {"wrong_picture",
+         "error: scenes/wrong_picture.json: objects[0].components[0].sprite: no sprite "
+         "\"ui/pause_buton\""},
     };
     for (const BrokenCase& c : cases) {
         World scratch;
@@ -399,6 +421,14 @@ TEST_F(BrokenContentTest, ValidationReportsEveryBrokenFileOnce) {
                l.find("clips.walk.sheet: no sprite sheet \"enemies/nobody_walk\"") !=
                    std::string::npos;
     })) << Joined(lines);
+    // An animation event no component of its object answers (the machine is the checked
+    // content's own).
+    EXPECT_TRUE(AnyLineHas(lines,
+                           "error: scenes/wrong_event.json: objects[0].components: "
+                           "tests/fixtures/content/broken/anim/stomper.json: clip \"walk\" calls "
+                           "Stomp, which no component of \"Walker\" (Animator, Stepper) answers"))
+        << Joined(lines);
+    EXPECT_FALSE(AnyLineHas(lines, "calls Step,")) << Joined(lines);
     // The cycle is found from the scene and again from each template file, reported once.
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) {

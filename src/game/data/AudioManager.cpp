@@ -10,7 +10,7 @@ AudioManager* AudioManager::instance = nullptr;
 using Source = sb::Audio::Source;
 
 void AudioManager::Read(sb::Fields& fields) {
-    fields.Get("music", music);
+    fields.GetName("music", sb::NameKind::Sound, music);
     fields.Get("musicVolume", musicVolume);
     fields.Get("soundVolume", soundVolume);
 }
@@ -20,9 +20,7 @@ void AudioManager::Awake() {
     sb::Audio& audio = world().audio();
     audio.SetVolume(Source::Music, musicVolume);
     audio.SetVolume(Source::Effects, soundVolume);
-    if (!music.empty()) {
-        audio.PlayMusic(music, true);
-    }
+    PlaySceneMusic();
 }
 
 void AudioManager::Start() {
@@ -64,6 +62,23 @@ void AudioManager::SwitchMusic() {
         audio.Play(Source::Music);
     }
     DataManager::SaveData();
+}
+
+void AudioManager::ChangeMusic(const std::string& clip) {
+    sb::Audio& audio = world().audio();
+    if (clip.empty()) {
+        audio.Stop(Source::Music);
+        return;
+    }
+    // Between two menus, or a level and its restart, the same loop goes on without a seam.
+    if (audio.MusicClip() == clip && audio.IsPlaying(Source::Music)) {
+        return;
+    }
+    if (DataManager::data.music == 0) {
+        audio.CueMusic(clip, true);
+        return;
+    }
+    audio.PlayMusic(clip, true);
 }
 
 void AudioManager::StopMusic() {

@@ -6,8 +6,8 @@
 
 // Plays every sound effect through the effects source and controls the music source, obeying
 // the player's sound and music switches in the save record.
-// Authored fields: "music" (clip that starts when the scene loads), "musicVolume",
-// "soundVolume".
+// Authored fields: "music" (the scene's loop, started when the scene loads; none stops the
+// music), "musicVolume", "soundVolume".
 class AudioManager : public sb::Component {
 public:
     const char* TypeName() const override { return "AudioManager"; }
@@ -21,6 +21,10 @@ public:
     void SwitchMusic();
     void StopMusic();
     void FadeMusic();
+    // Puts `clip` on the music source (a story's loop over a level). The loop already playing
+    // carries on; with music switched off it only waits for the switch.
+    void ChangeMusic(const std::string& clip);
+    void PlaySceneMusic() { ChangeMusic(music); }
 
     static AudioManager* instance;
 

@@ -114,7 +114,30 @@ void Store(const std::string& name, const std::string& value) {
     }
 }
 
+template <size_t N>
+void TableKeys(const char* prefix, int first, const std::array<std::string, N>&,
+               std::vector<std::string>& out) {
+    for (size_t i = 0; i < N; ++i) {
+        out.push_back(prefix + std::to_string(static_cast<int>(i) + first));
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> LangManager::Keys() {
+    std::vector<std::string> keys;
+    TableKeys("tutor", 1, tutor, keys);
+    TableKeys("story", 0, story, keys);
+    TableKeys("boss1", 0, boss1, keys);
+    TableKeys("boss2", 0, boss2, keys);
+    TableKeys("boss3", 0, boss3, keys);
+    TableKeys("boss4", 0, boss4, keys);
+    TableKeys("boss5", 0, boss5, keys);
+    for (const SingleKey& k : SingleKeys()) {
+        keys.emplace_back(k.element);
+    }
+    return keys;
+}
 
 void LangManager::Read(sb::Fields& fields) {
     fields.Get("Localization", Localization);

@@ -22,6 +22,8 @@ public:
     void LocalizeStrings();
     // The same loading from a text, for the asset checks: false when it does not parse.
     static bool LoadFromText(const std::string& text, std::string* error);
+    // Every element name the loader fills a text from: the table keys, then the single ones.
+    static std::vector<std::string> Keys();
 
     static constexpr const char* kRussian = "Русский";
     static constexpr const char* kEnglish = "English";

@@ -62,7 +62,7 @@ void BossStoryManager::Read(sb::Fields& f) {
     f.GetRef("nameText", nameText);
     f.GetRef("skipText", skipText);
     f.GetRef("bossImage", bossImage);
-    f.Get("bossSprite", bossSprite);
+    f.GetNames("bossSprite", sb::NameKind::Sprite, bossSprite);
     for (int n = 1; n <= kDialogues; ++n) {
         const std::string key = "boss" + std::to_string(n);
         std::vector<int> speakers;
@@ -71,8 +71,9 @@ void BossStoryManager::Read(sb::Fields& f) {
         }
         // Page i speaks line i of the dialogue's table, so a page beyond the table has no line.
         if (speakers.size() > LineCount(n)) {
-            f.Error(f.Place(key.c_str()) + ": " + std::to_string(speakers.size()) +
-                    " pages, but the dialogue has " + std::to_string(LineCount(n)) + " lines");
+            f.ErrorAt(f.Place(key.c_str()), std::to_string(speakers.size()) +
+                                                " pages, but the dialogue has " +
+                                                std::to_string(LineCount(n)) + " lines");
             continue;
         }
         std::vector<BossPage>& pages = boss[static_cast<size_t>(n - 1)];

@@ -21,6 +21,7 @@ bool MainManager::camFollow = true;
 
 void MainManager::Read(sb::Fields& fields) {
     fields.GetRefs("checkPoint", checkPointObjects_);
+    fields.Get("levelBottom", levelBottom);
 }
 
 void MainManager::HashState(sb::StateHasher& hasher) const {
@@ -39,6 +40,9 @@ void MainManager::Awake() {
     OnStartGame.Add(this, [this] { Nothing(); });
     OnLose.Add(this, [this] { Nothing(); });
     instance = this;
+    // A level always starts playable: a restart from a story or the pause must not carry their
+    // stopped time into the new attempt, where nothing would start it again.
+    world().clock.timeScale = 1.0f;
     RegisterRoutine("DeathCor", [this] { return DeathCor(); });
     RegisterRoutine("WinLastBossCor", [this] { return WinLastBossCor(); });
 }
@@ -69,6 +73,16 @@ void MainManager::Start() {
         return;
     }
     StartGame();
+}
+
+// Below the level there is nothing to land on or to fall into: the hero has fallen out. (A
+// fall zone missed at speed, or no fall zone under a gap, would let it fall for ever.)
+void MainManager::Update() {
+    PlayerController* hero = PlayerController::instance;
+    if (state == State::game && hero &&
+        hero->gameObject()->Position().y < levelBottom - kFallMargin) {
+        hero->FallDeath();
+    }
 }
 
 void MainManager::StartGame() {
@@ -111,6 +125,11 @@ void MainManager::SetState(State s) {
 }
 
 void MainManager::Death(float delay) {
+    // A dead hero's body may still fall into a fall zone or out of the level: one death, one
+    // revive offer.
+    if (state == State::lose) {
+        return;
+    }
     SetState(State::lose);
     deathDelay_ = delay;
     StartRoutine("DeathCor");
@@ -133,9 +152,11 @@ sb::Routine MainManager::DeathCor() {
     ReviveOnCheckPoint();
 }
 
+// The hero rises where it fell, unless it fell out of the level: below there is only the void,
+// so it rises on the last ground it stood on.
 void MainManager::Revive() {
     if (PlayerController* hero = PlayerController::instance) {
-        hero->Revive(hero->gameObject()->Position());
+        hero->Revive(hero->fellToDeath ? hero->lastGround : hero->gameObject()->Position());
     }
 }
 

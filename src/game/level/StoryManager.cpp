@@ -1,5 +1,8 @@
 #include "game/level/StoryManager.h"
 
+#include <string_view>
+
+#include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/LangManager.h"
 #include "game/level/MainManager.h"
@@ -21,23 +24,35 @@ void ReadPages(sb::Fields& f, const char* key, std::vector<StoryManager::StoryPa
         return;
     }
     if (!list->is_array()) {
-        f.Error(f.Place(key) + ": expected a list of pages");
+        f.ErrorAt(f.Place(key), "expected a list of pages");
         return;
     }
     pages.clear();
+    // In the closing story a page may be a picture alone.
+    const bool pictureOnlyAllowed = std::string_view(key) == "storyPage3";
     for (size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& p = (*list)[i];
+        const std::string at = f.Place(key) + "[" + std::to_string(i) + "]";
         StoryManager::StoryPage page;
         if (!p.is_object() || !p.value("background", nlohmann::json("")).is_string() ||
             !p.value("name", nlohmann::json(0)).is_number_integer() ||
             !p.value("textIndex", nlohmann::json(0)).is_number_integer()) {
-            f.Error(f.Place(key) + "[" + std::to_string(i) +
-                    "]: expected {\"background\": sprite, \"name\": 0..3, \"textIndex\": n}");
+            f.ErrorAt(at, "expected {\"background\": sprite, \"name\": 0..3, \"textIndex\": n}");
             continue;
         }
         page.background = p.value("background", "");
         page.name = p.value("name", 0);
         page.textIndex = p.value("textIndex", 0);
+        f.CheckName(at + ".background", sb::NameKind::Sprite, page.background);
+        const int lines = static_cast<int>(LangManager::story.size());
+        const bool pictureOnly =
+            pictureOnlyAllowed && page.textIndex == StoryManager::kPictureOnlyPage;
+        if (!pictureOnly && (page.textIndex < 0 || page.textIndex >= lines)) {
+            // The page would open with an empty text panel.
+            f.ErrorAt(at + ".textIndex", "no story line " + std::to_string(page.textIndex) +
+                                             " (the lines are story0..story" +
+                                             std::to_string(lines - 1) + ")");
+        }
         pages.push_back(page);
     }
 }
@@ -60,6 +75,7 @@ void StoryManager::Read(sb::Fields& f) {
     f.GetRef("skipText", skipText);
     f.GetRef("nextButton", nextButton);
     f.GetRef("skipButton", skipButton);
+    f.GetName("music", sb::NameKind::Sound, music);
     ReadPages(f, "storyPage1", storyPage1);
     ReadPages(f, "storyPage2", storyPage2);
     ReadPages(f, "storyPage3", storyPage3);
@@ -109,6 +125,9 @@ void StoryManager::PlayStory(const std::string& partName) {
     if (StoryPopup) {
         StoryPopup->SetActive(true);
     }
+    if (AudioManager::instance && !music.empty()) {
+        AudioManager::instance->ChangeMusic(music);
+    }
     Next();
 }
 
@@ -137,7 +156,7 @@ void StoryManager::Next() {
     if (background) {
         background->sprite = page.background;
     }
-    const bool pictureOnly = storyPart == "part3" && page.textIndex == 100;
+    const bool pictureOnly = storyPart == "part3" && page.textIndex == kPictureOnlyPage;
     if (pictureOnly) {
         if (nameText) {
             nameText->text.clear();
@@ -172,6 +191,9 @@ void StoryManager::FinishPart() {
     MainManager::isInput = true;
     if (StoryPopup) {
         StoryPopup->SetActive(false);
+    }
+    if (AudioManager::instance && !music.empty()) {
+        AudioManager::instance->PlaySceneMusic();
     }
     const std::string& scene = world().SceneName();
     if (scene == "LVL 1-1" || scene == "BOSS 6") {

@@ -15,10 +15,13 @@ class Text;
 // the first level, "part2" before the final level, "part3" after the final boss.
 // Authored fields: "StoryPopup", "TextPanel", "background", "nameText", "sayText", "skipText",
 // "nextButton" (the tap area that turns the page), "skipButton" (ids), and "storyPage1" ..
-// "storyPage3": lists of {"background": sprite, "name": 0..3, "textIndex": n}.
+// "storyPage3": lists of {"background": sprite, "name": 0..3, "textIndex": n}; "music" (the
+// loop played while a story is open; the scene's own comes back when it closes).
 class StoryManager : public sb::Component {
 public:
     enum class Names { GG = 0, Demon = 1, Girl = 2, Enemy = 3 };
+    // The text index of a closing-story page that shows its picture alone.
+    static constexpr int kPictureOnlyPage = 100;
     struct StoryPage {
         std::string background;
         int name = 0;
@@ -48,6 +51,7 @@ public:
     sb::Text* skipText = nullptr;
     sb::Button* nextButton = nullptr;
     sb::Button* skipButton = nullptr;
+    std::string music;
     std::string storyPart;
     int count = 0;
     std::vector<StoryPage> storyPage1;

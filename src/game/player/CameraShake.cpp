@@ -2,7 +2,8 @@
 
 #include "game/player/CameraController.h"
 
-void CameraShake::Awake() {
+// Registered at construction, so the content checks see the name.
+CameraShake::CameraShake() {
     RegisterCall("ShakeCamera", [this] { ShakeCamera(); });
 }
 

@@ -6,7 +6,7 @@
 class CameraShake : public sb::Component {
 public:
     const char* TypeName() const override { return "CameraShake"; }
-    void Awake() override;
+    CameraShake();
 
     void ShakeCamera();
 };

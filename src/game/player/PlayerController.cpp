@@ -16,6 +16,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/StateHasher.h"
 #include "platform/scene/World.h"
@@ -62,17 +63,8 @@ void PlayerController::HashState(sb::StateHasher& hasher) const {
     hasher.Add(grounded);
 }
 
-void PlayerController::Awake() {
-    instance = this;
-    rigidbod = gameObject()->GetComponent<sb::Rigidbody>();
-    animator = gameObject()->GetComponent<sb::Animator>();
-    shotPoint = ChildAt(kShotPointChild);
-    ground = world().physics().LayerMask(groundLayers_);
-    for (size_t i = 0; i < splashAnim.size() && i < splashObjects_.size(); ++i) {
-        splashAnim[i] =
-            splashObjects_[i] ? splashObjects_[i]->GetComponent<sb::Animator>() : nullptr;
-    }
-
+// The names the hero's clips call, registered at construction so the content checks see them.
+PlayerController::PlayerController() {
     RegisterCall("FinishJump", [this] { FinishJump(); });
     RegisterCall("StartFall", [this] { StartFall(); });
     RegisterCall("SetRun", [this] { SetRun(); });
@@ -93,8 +85,22 @@ void PlayerController::Awake() {
     RegisterCall("SoundSplash3", [this] { SoundSplash3(); });
     RegisterCall("SoundBlink", [this] { SoundBlink(); });
     RegisterCall("SoundUlta", [this] { SoundUlta(); });
+}
+
+void PlayerController::Awake() {
+    instance = this;
+    rigidbod = gameObject()->GetComponent<sb::Rigidbody>();
+    animator = gameObject()->GetComponent<sb::Animator>();
+    sprite_ = gameObject()->GetComponent<sb::SpriteRenderer>();
+    shotPoint = ChildAt(kShotPointChild);
+    ground = world().physics().LayerMask(groundLayers_);
+    for (size_t i = 0; i < splashAnim.size() && i < splashObjects_.size(); ++i) {
+        splashAnim[i] =
+            splashObjects_[i] ? splashObjects_[i]->GetComponent<sb::Animator>() : nullptr;
+    }
 
     RegisterRoutine("DoPunchCor", [this] { return DoPunchCor(); });
+    RegisterRoutine("HurtFlashCor", [this] { return HurtFlashCor(); });
     RegisterRoutine("ShieldCor", [this] { return ShieldCor(nextEffectDuration_); });
     RegisterRoutine("DoubleDamageCor", [this] { return DoubleDamageCor(nextEffectDuration_); });
     RegisterRoutine("FrozenCor", [this] { return FrozenCor(nextEffectDuration_); });
@@ -111,6 +117,7 @@ void PlayerController::OnDestroy() {
 }
 
 void PlayerController::Start() {
+    lastGround = gameObject()->Position();
     health = MaxHealth();
     if (UI_Manager::instance) {
         UI_Manager::instance->ResetHealthBar(health);

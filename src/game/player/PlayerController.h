@@ -14,6 +14,7 @@ namespace sb {
 class Animator;
 class GameObject;
 class Rigidbody;
+class SpriteRenderer;
 }  // namespace sb
 
 class Detector;
@@ -60,6 +61,7 @@ public:
     static constexpr int kShieldChild = 11;
     static constexpr int kDoubleDamageChild = 12;
 
+    PlayerController();
     const char* TypeName() const override { return "PlayerController"; }
     void Read(sb::Fields& fields) override;
     void HashState(sb::StateHasher& hasher) const override;
@@ -174,6 +176,10 @@ public:
     float punchDuration = 0.0f;
     float punchSpeed = 0.0f;
     float punchDirection = 0.0f;
+    // Where a revive after a fall puts the hero: the last still ground it stood on (its place at
+    // the start until then); and whether its last death was a fall.
+    sb::Vec2 lastGround;
+    bool fellToDeath = false;
 
     std::string dataPath = "player.json";
 
@@ -195,6 +201,8 @@ private:
     sb::GameObject* ChildAt(int index) const;
     void SetHurtboxLayer(const char* layer);
     void PlayBlood();
+    void ShowHurt(bool hurt);
+    sb::Routine HurtFlashCor();
     sb::Routine DoPunchCor();
     sb::Routine ShieldCor(float duration);
     sb::Routine DoubleDamageCor(float duration);
@@ -207,6 +215,7 @@ private:
     sb::Routine UltimateCooldown();
 
     std::vector<std::string> groundLayers_{"Ground"};
+    sb::SpriteRenderer* sprite_ = nullptr;
     std::vector<sb::GameObject*> splashObjects_;
     // Arguments of the routines started by name, read as they start.
     float nextEffectDuration_ = 0.0f;

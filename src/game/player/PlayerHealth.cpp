@@ -8,14 +8,17 @@
 #include "game/ui/UI_Manager.h"
 #include "game/world/PoolManager.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/services/Log.h"
 
 namespace {
 
-// Where the hero's body is, above its feet.
-constexpr sb::Vec2 kBodyCentre{0.0f, 0.8f};
+// A hit shows on the hero itself: its sprite flushes red for a moment.
+constexpr sb::Color kHurtTint{1.0f, 0.3f, 0.3f, 1.0f};
+constexpr sb::Color kNoTint{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kHurtFlashTime = 0.2f;
 
 }  // namespace
 
@@ -38,6 +41,10 @@ void PlayerController::ChangeHealth(float hp, ProjectileController* /*projectile
         health = std::min(health, MaxHealth());
     } else if (health > 0.0f) {
         PlayBlood();
+        if (hp < 0.0f) {
+            StopRoutine("HurtFlashCor");
+            StartRoutine("HurtFlashCor");
+        }
     } else {
         health = 0.0f;
         Death();
@@ -47,8 +54,9 @@ void PlayerController::ChangeHealth(float hp, ProjectileController* /*projectile
     }
 }
 
+// The effect's particles sit at the body's height in its template, as for the enemies.
 void PlayerController::PlayBlood() {
-    const sb::Vec2 at = gameObject()->Position() + kBodyCentre;
+    const sb::Vec2 at = gameObject()->Position();
     sb::GameObject* blood = PoolManager::GetObject("BloodEffect", at, 0.0f);
     if (!blood) {
         return;
@@ -61,6 +69,18 @@ void PlayerController::PlayBlood() {
         effect->startColor = data.bloodColor;
         effect->Play();
     }
+}
+
+void PlayerController::ShowHurt(bool hurt) {
+    if (sprite_) {
+        sprite_->color = hurt ? kHurtTint : kNoTint;
+    }
+}
+
+sb::Routine PlayerController::HurtFlashCor() {
+    ShowHurt(true);
+    co_await sb::WaitSeconds{kHurtFlashTime};
+    ShowHurt(false);
 }
 
 void PlayerController::GetPunch(float speed, float duration, float direction) {
@@ -174,6 +194,7 @@ void PlayerController::Show_DD(bool show) {
 }
 
 void PlayerController::Death() {
+    fellToDeath = false;
     StopAllRoutines();
     ResetPlayer();
     SetState(State::death);
@@ -185,6 +206,7 @@ void PlayerController::Death() {
 }
 
 void PlayerController::FallDeath() {
+    fellToDeath = true;
     StopAllRoutines();
     ResetPlayer();
     if (MainManager::instance) {
@@ -233,6 +255,8 @@ void PlayerController::ResetPlayer() {
     // A death stops the blink before it lets go of the body; left held, the revived hero
     // could neither fall nor jump.
     EndBlinkHold();
+    // A death may cut a hurt flash short.
+    ShowHurt(false);
 }
 
 void PlayerController::Revive(sb::Vec2 pos) {
@@ -241,6 +265,9 @@ void PlayerController::Revive(sb::Vec2 pos) {
     ResetPlayer();
     SetHurtboxLayer("Hurtbox");
     gameObject()->SetPosition(pos);
+    // The speed of a fall would carry the hero on from where it rises.
+    SetVelocity({0.0f, 0.0f});
+    fellToDeath = false;
     SetState(State::idle);
     health = MaxHealth();
     if (UI_Manager::instance) {

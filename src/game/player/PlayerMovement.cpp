@@ -14,6 +14,10 @@ void PlayerController::Update() {
     }
     const sb::Vec2 probe = groundCheck ? groundCheck->Position() : gameObject()->Position();
     grounded = world().physics().AnyInCircle(probe, kGroundProbeRadius, ground);
+    // A moving platform would have gone on without the hero.
+    if (grounded && !OnMovingPlatform()) {
+        lastGround = gameObject()->Position();
+    }
 
     if (!isPunching) {
         SetVelocity({data.speed * static_cast<float>(runDirection), Velocity().y});

@@ -14,7 +14,7 @@ void SelectLVL_Item::Read(sb::Fields& f) {
     f.GetRef("lvlText", lvlText);
     f.GetRef("lvlLock", lvlLock);
     f.GetRef("button", button);
-    f.Get("sceneName", sceneName);
+    f.GetName("sceneName", sb::NameKind::Scene, sceneName);
 }
 
 void SelectLVL_Item::Awake() {

@@ -34,7 +34,7 @@ bool ReadColours(sb::Fields& f, const char* key, std::vector<sb::Color>& out) {
         }
     }
     if (!ok) {
-        f.Error(f.Place(key) + ": expected two colours [r, g, b, a]: unlocked, locked");
+        f.ErrorAt(f.Place(key), "expected two colours [r, g, b, a]: unlocked, locked");
         return false;
     }
     out = colours;
@@ -47,7 +47,7 @@ void SelectLVL_Menu::Read(sb::Fields& f) {
     f.GetRef("scrollRight", scrollRight);
     f.GetRef("scrollLeft", scrollLeft);
     f.GetRef("background", background);
-    f.Get("backSprite", backSprite);
+    f.GetNames("backSprite", sb::NameKind::Sprite, backSprite);
     f.GetRefs("Round", Round);
     f.GetRef("toMenuText", toMenuText);
     ReadColours(f, "textColor", textColor);

@@ -18,8 +18,8 @@ SettingMenu* SettingMenu::instance = nullptr;
 namespace {
 
 void ReadSwitchPictures(sb::Fields& f, const char* key, std::vector<std::string>& out) {
-    if (f.Get(key, out) && out.size() != 2) {
-        f.Error(f.Place(key) + ": expected two pictures, off then on");
+    if (f.GetNames(key, sb::NameKind::Sprite, out) && out.size() != 2) {
+        f.ErrorAt(f.Place(key), "expected two pictures, off then on");
         out.clear();
     }
 }

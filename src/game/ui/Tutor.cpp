@@ -11,8 +11,9 @@ Tutor* Tutor::instance = nullptr;
 void Tutor::Read(sb::Fields& f) {
     if (f.GetRefs("tutorText", tutorTextObjects_) &&
         tutorTextObjects_.size() > LangManager::tutor.size()) {
-        f.Error(f.Place("tutorText") + ": at most " + std::to_string(LangManager::tutor.size()) +
-                " texts, one per tutorial line; the rest stay as authored");
+        f.ErrorAt(f.Place("tutorText"),
+                  "at most " + std::to_string(LangManager::tutor.size()) +
+                      " texts, one per tutorial line; the rest stay as authored");
     }
 }
 

@@ -151,8 +151,15 @@ void UI_Manager::ReadKeys() {
     }
 }
 
+// The level's input gate, and the screen is the game's: not while an ad covers it, nor while
+// the pause popup is open (a level that starts under a pause opens the gate all the same).
+bool UI_Manager::ControlsOpen() const {
+    return MainManager::isInput && !world().clock.Held() &&
+           !(PausePopup && PausePopup->ActiveInHierarchy());
+}
+
 void UI_Manager::Button_RunRight() {
-    if (MainManager::isInput && PlayerController::instance) {
+    if (ControlsOpen() && PlayerController::instance) {
         PlayerController::instance->RunRight();
     }
 }
@@ -164,7 +171,7 @@ void UI_Manager::Button_StopRunRight() {
 }
 
 void UI_Manager::Button_RunLeft() {
-    if (MainManager::isInput && PlayerController::instance) {
+    if (ControlsOpen() && PlayerController::instance) {
         PlayerController::instance->RunLeft();
     }
 }
@@ -176,25 +183,25 @@ void UI_Manager::Button_StopRunLeft() {
 }
 
 void UI_Manager::Button_Jump() {
-    if (MainManager::isInput && PlayerController::instance) {
+    if (ControlsOpen() && PlayerController::instance) {
         PlayerController::instance->Jump();
     }
 }
 
 void UI_Manager::Button_Blink() {
-    if (MainManager::isInput && PlayerController::instance) {
+    if (ControlsOpen() && PlayerController::instance) {
         PlayerController::instance->Blink();
     }
 }
 
 void UI_Manager::Button_Attack() {
-    if (MainManager::isInput && PlayerController::instance) {
+    if (ControlsOpen() && PlayerController::instance) {
         PlayerController::instance->Attack();
     }
 }
 
 void UI_Manager::Button_SuperAttack() {
-    if (MainManager::isInput && PlayerController::instance) {
+    if (ControlsOpen() && PlayerController::instance) {
         PlayerController::instance->SuperAttack();
     }
 }

@@ -76,6 +76,7 @@ public:
     sb::Button* pauseButton = nullptr;
 
 private:
+    bool ControlsOpen() const;
     void BindButtons();
     void ReadKeys();
     sb::Routine ReloadEffect(sb::Image* indicator, float cooldown, int steps);

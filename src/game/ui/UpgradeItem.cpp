@@ -62,7 +62,9 @@ void UpgradeItem::Read(sb::Fields& f) {
             }
         }
         if (!known) {
-            f.Error(f.Place("itemType") + ": unknown statistic \"" + name +
+            f.ErrorAt(
+                f.Place("itemType"),
+                "unknown statistic \"" + name +
                     "\" (damage, hp, blink_cd, ulta_cd, ulta_damage, crit_chance, crit_damage)");
         }
     }

@@ -10,7 +10,7 @@
 #include "platform/services/Log.h"
 
 void EnemySpawner::Read(sb::Fields& fields) {
-    fields.Get("enemyToSpawn", enemyToSpawn);
+    fields.GetName("enemyToSpawn", sb::NameKind::Template, enemyToSpawn);
     fields.Get("isMustKillToExit", isMustKillToExit);
     fields.GetRefs("spawnPoint", spawnPoint);
     fields.Get("patrolDistance", patrolDistance);

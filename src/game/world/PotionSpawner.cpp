@@ -8,7 +8,7 @@
 #include "platform/services/Log.h"
 
 void PotionSpawner::Read(sb::Fields& fields) {
-    fields.Get("potionToSpawn", potionToSpawn);
+    fields.GetName("potionToSpawn", sb::NameKind::Template, potionToSpawn);
     fields.GetRefs("spawnPoint", spawnPoint);
     fields.Get("potionLifeTime", potionLifeTime);
     fields.Get("minSpawnDelay", minSpawnDelay);

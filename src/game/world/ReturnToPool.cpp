@@ -8,11 +8,14 @@ void ReturnToPool::Read(sb::Fields& fields) {
     fields.GetRef("pool", pool);
 }
 
+ReturnToPool::ReturnToPool() {
+    RegisterCall("BackToPool", [this] { BackToPool(); });
+}
+
 void ReturnToPool::Awake() {
     if (!pool) {
         pool = gameObject()->GetComponentInParent<PoolObject>();
     }
-    RegisterCall("BackToPool", [this] { BackToPool(); });
 }
 
 void ReturnToPool::BackToPool() {

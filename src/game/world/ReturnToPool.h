@@ -9,6 +9,7 @@ class PoolObject;
 // when left out).
 class ReturnToPool : public sb::Component {
 public:
+    ReturnToPool();
     const char* TypeName() const override { return "ReturnToPool"; }
     void Read(sb::Fields& fields) override;
     void Awake() override;

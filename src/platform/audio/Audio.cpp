@@ -97,26 +97,44 @@ void Audio::PlayOneShot(std::string_view clip, float volume, float pitch) {
     played_.push_back(PlayedSound{std::string(clip), volume, pitch, Source::Effects, false});
 }
 
+// Every change of what is heard goes through here, so the trace follows the music.
+void Audio::SetMusicState(MusicState state) {
+    const bool wasPlaying = musicState_ == MusicState::Playing;
+    musicState_ = state;
+    if (state == MusicState::Playing) {
+        Log::Trace("music " + std::filesystem::path(musicClip_).stem().string());
+    } else if (wasPlaying) {
+        Log::Trace("music stop");
+    }
+}
+
 void Audio::PlayMusic(std::string_view clip, bool loop) {
     musicClip_ = std::string(clip);
     musicLoop_ = loop;
-    musicState_ = MusicState::Stopped;
     std::string path = Resolve(clip);
     if (!Available(clip, path)) {
         mixer_->StopMusic();
+        SetMusicState(MusicState::Stopped);
         return;
     }
     if (mixer_->IsOpen()) {
         std::string error;
         if (!mixer_->PlayMusic(path, loop, &error)) {
             Log::Once("music " + path, error);
+            SetMusicState(MusicState::Stopped);
             return;
         }
     } else {
         played_.push_back(
             PlayedSound{musicClip_, music_.volume, music_.pitch, Source::Music, loop});
     }
-    musicState_ = MusicState::Playing;
+    SetMusicState(MusicState::Playing);
+}
+
+void Audio::CueMusic(std::string_view clip, bool loop) {
+    Stop(Source::Music);
+    musicClip_ = std::string(clip);
+    musicLoop_ = loop;
 }
 
 void Audio::Play(Source source) {
@@ -126,7 +144,7 @@ void Audio::Play(Source source) {
         return;
     }
     if (musicState_ == MusicState::Paused) {
-        musicState_ = MusicState::Playing;
+        SetMusicState(MusicState::Playing);
         mixer_->ResumeMusic();
     } else if (!IsPlaying(Source::Music) && !musicClip_.empty()) {
         PlayMusic(std::string(musicClip_), musicLoop_);
@@ -140,7 +158,7 @@ void Audio::Pause(Source source) {
         return;
     }
     if (IsPlaying(Source::Music)) {
-        musicState_ = MusicState::Paused;
+        SetMusicState(MusicState::Paused);
         mixer_->PauseMusic();
     }
 }
@@ -150,7 +168,7 @@ void Audio::Stop(Source source) {
         mixer_->StopEffects();
         return;
     }
-    musicState_ = MusicState::Stopped;
+    SetMusicState(MusicState::Stopped);
     mixer_->StopMusic();
 }
 

@@ -16,7 +16,9 @@ class AudioMixer;
 // be paused and resumed where it stopped. Clip paths are relative to the content directory.
 //
 // Until the app opens the device (windowed runs), nothing is heard: every play is written to a
-// list tests read instead. A missing sound file is logged once and plays nothing.
+// list tests read instead. A missing sound file is logged once and plays nothing. With tracing
+// on, the log says "music NAME" whenever music starts to be heard and "music stop" whenever it
+// stops (a pause included), so a run shows what plays.
 class Audio {
 public:
     enum class Source { Music, Effects };
@@ -51,6 +53,9 @@ public:
     void PlayOneShot(std::string_view clip, float volume = 1.0f);
     void PlayOneShot(std::string_view clip, float volume, float pitch);
     void PlayMusic(std::string_view clip, bool loop = true);
+    // Makes `clip` the music source's clip without starting it: a later Play starts it.
+    void CueMusic(std::string_view clip, bool loop = true);
+    const std::string& MusicClip() const { return musicClip_; }
 
     // Play resumes a paused source; on a stopped music source it starts its clip again.
     void Play(Source source);
@@ -81,6 +86,7 @@ private:
     std::string Resolve(std::string_view clip) const;
     bool Available(std::string_view clip, const std::string& path) const;
     float Gain(Source source) const;
+    void SetMusicState(MusicState state);
 
     std::filesystem::path contentDir_;
     std::unique_ptr<AudioMixer> mixer_;

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "platform/content/ContentJson.h"
 #include "platform/content/ContentReport.h"
 
 namespace sb {
@@ -34,14 +36,17 @@ bool ReadJsonFile(const std::string& path, ContentReport& report, nlohmann::json
         report.Error(ShownPath(path), "", "cannot open the file");
         return false;
     }
+    std::ostringstream text;
+    text << in.rdbuf();
     try {
-        out = nlohmann::json::parse(in);
+        out = nlohmann::json::parse(text.str());
     } catch (const nlohmann::json::parse_error& e) {
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." -> from "parse".
-        std::string what = e.what();
-        size_t start = what.find("] ");
-        report.Error(ShownPath(path), "",
-                     start == std::string::npos ? what : what.substr(start + 2));
+        report.Error(ShownPath(path), "", WithoutJsonPrefix(e.what()));
+        return false;
+    } catch (const nlohmann::json::out_of_range& e) {
+        report.Error(ShownPath(path), OutOfRangePlace(text.str(), e.what()),
+                     WithoutJsonPrefix(e.what()));
         return false;
     }
     return true;

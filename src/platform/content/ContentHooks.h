@@ -9,6 +9,7 @@
 namespace sb {
 
 class World;
+class GameObject;
 
 class ContentReport;
 
@@ -20,6 +21,11 @@ int ContentLayerByName(World& world, std::string_view name);
 
 // Collision outlines of the solid tiles of one map layer, tile units, y up.
 std::vector<OutlineLoop> ContentChainOutlines(const TileSolidMask& mask);
+
+// Every event of the animation machine on `object` must call a name that one of the object's
+// components registers (at construction); each one that none answers is a fault at `place`.
+void CheckAnimationCalls(const GameObject& object, const std::string& file,
+                         const std::string& place, ContentReport& report);
 
 // Checks one animation state machine file, reporting every fault against `shownName`.
 void ValidateAnimationFile(const std::string& path, const std::string& shownName,

@@ -31,7 +31,45 @@ std::string SyntaxFault(const char* what) {
     return colon == std::string::npos ? text : text.substr(colon + 2);
 }
 
+// The parser names a number too large for it but not where it stands: the first place the
+// same number stands alone in the text is that place.
+size_t NumberOffset(std::string_view text, const std::string& message) {
+    const size_t open = message.find('\'');
+    const size_t close = open == std::string::npos ? open : message.find('\'', open + 1);
+    if (close == std::string::npos || close == open + 1) {
+        return std::string_view::npos;
+    }
+    const std::string_view number(message.data() + open + 1, close - open - 1);
+    auto partOfNumber = [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
+    };
+    for (size_t at = text.find(number); at != std::string_view::npos;
+         at = text.find(number, at + 1)) {
+        const size_t end = at + number.size();
+        if ((at == 0 || !partOfNumber(text[at - 1])) &&
+            (end >= text.size() || !partOfNumber(text[end]))) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string LineAndColumn(std::string_view text, size_t offset) {
+    TextPosition pos = PositionInText(text, offset);
+    return "line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column);
+}
+
 }  // namespace
+
+std::string OutOfRangePlace(std::string_view text, const std::string& message) {
+    const size_t at = NumberOffset(text, message);
+    return at == std::string_view::npos ? "" : LineAndColumn(text, at);
+}
+
+std::string WithoutJsonPrefix(const std::string& message) {
+    const size_t start = message.find("] ");
+    return start == std::string::npos ? message : message.substr(start + 2);
+}
 
 bool ParseContentJson(std::string_view text, const std::string& shownName, ContentReport& report,
                       nlohmann::json& out) {
@@ -40,10 +78,12 @@ bool ParseContentJson(std::string_view text, const std::string& shownName, Conte
         return true;
     } catch (const nlohmann::json::parse_error& e) {
         // `byte` counts from 1 and names the character the parser stopped at.
-        TextPosition pos = PositionInText(text, e.byte > 0 ? e.byte - 1 : 0);
-        report.Error(shownName,
-                     "line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column),
+        report.Error(shownName, LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0),
                      "invalid JSON: " + SyntaxFault(e.what()));
+    } catch (const nlohmann::json::out_of_range& e) {
+        // "number overflow parsing '1e400'": a number no double holds.
+        report.Error(shownName, OutOfRangePlace(text, e.what()),
+                     "invalid JSON: " + WithoutJsonPrefix(e.what()));
     } catch (const std::exception& e) {
         report.Error(shownName, "", std::string("invalid JSON: ") + e.what());
     }

@@ -73,7 +73,7 @@ bool ContentLibrary::BuildScene(World& world, int buildIndex) {
     if (!entry.ok) {
         return false;
     }
-    ObjectBuilder builder(world, registry_, files_, report_);
+    ObjectBuilder builder(world, registry_, files_, report_, &names_);
     BuildUnit unit = builder.BeginUnit(file, entry.built);
     if (!entry.doc.is_object()) {
         unit.report->Error(file, "", "expected a scene object with \"objects\"");
@@ -110,7 +110,7 @@ bool ContentLibrary::BuildScene(World& world, int buildIndex) {
 
 GameObject* ContentLibrary::BuildTemplate(World& world, std::string_view templateName,
                                           GameObject* parent) {
-    ObjectBuilder builder(world, registry_, files_, report_);
+    ObjectBuilder builder(world, registry_, files_, report_, &names_);
     std::unique_ptr<IdScope> scope;
     return builder.BuildInstance(std::string(templateName), parent, nullptr, "", scope);
 }
@@ -120,7 +120,7 @@ bool ContentLibrary::BuildMap(World& world, const std::string& mapPath) {
     if (!map.ok) {
         return false;
     }
-    ObjectBuilder builder(world, registry_, files_, report_);
+    ObjectBuilder builder(world, registry_, files_, report_, &names_);
     BuildUnit unit = builder.BeginUnit(mapPath, map.built);
     MapBuilder(builder).Build(map.map, unit);
     return builder.Faults() == 0;

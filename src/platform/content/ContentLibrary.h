@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/content/ContentFiles.h"
+#include "platform/content/ContentNames.h"
 #include "platform/content/ContentReport.h"
 #include "platform/content/ContentSource.h"
 
@@ -25,6 +26,7 @@ public:
 
     const std::string& Root() const { return files_.Root(); }
     ContentReport& Report() { return report_; }
+    const ContentNames& Names() const { return names_; }
 
     int SceneCount() const override { return static_cast<int>(scenes_.size()); }
     std::string SceneName(int buildIndex) const override;
@@ -43,6 +45,7 @@ private:
     const ComponentRegistry& registry_;
     ContentReport report_;
     std::vector<std::string> scenes_;
+    ContentNames names_{files_, scenes_};
 };
 
 }  // namespace sb

@@ -5,6 +5,7 @@
 
 #include "platform/content/ContentHooks.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/render/AnimatorLibrary.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/EngineComponents.h"
@@ -46,8 +47,13 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
                     std::vector<std::string>& lines) {
     ContentLibrary library(contentRoot, registry, false);
     ContentReport& report = library.Report();
+    // The pictures and machines the checked content names are its own.
     const std::string artDir = SpriteLibrary::ArtDir();
+    const std::string animDir = AnimatorLibrary::AnimDir();
     SpriteLibrary::SetArtDir(contentRoot + "/art");
+    if (animDir != contentRoot + "/anim") {
+        AnimatorLibrary::SetAnimDir(contentRoot + "/anim");
+    }
 
     WorldOptions options;
     options.headless = true;
@@ -77,6 +83,9 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
     SpriteLibrary::ValidateAll(report);
 
     SpriteLibrary::SetArtDir(artDir);
+    if (AnimatorLibrary::AnimDir() != animDir) {
+        AnimatorLibrary::SetAnimDir(animDir);
+    }
     lines.insert(lines.end(), report.Lines().begin(), report.Lines().end());
     return report.Errors();
 }

@@ -1,6 +1,9 @@
 #include "platform/content/Fields.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/content/ContentReport.h"
 
@@ -17,6 +20,9 @@ std::string Fields::Place(const char* key) const {
 
 void Fields::Error(const std::string& message) {
     report_.Error(file_, place_, message);
+}
+void Fields::ErrorAt(const std::string& place, const std::string& message) {
+    report_.Error(file_, place, message);
 }
 void Fields::Warning(const std::string& message) {
     report_.Warning(file_, place_, message);
@@ -37,6 +43,20 @@ bool Wrong(ContentReport& report, const std::string& file, const std::string& pl
     report.Error(file, place, std::string("expected ") + want);
     return false;
 }
+
+// A number the field's type holds: JSON numbers may be far larger than a float or an int.
+bool FitsFloat(const json& v) {
+    return !v.is_number_float() || std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+bool FitsInt(const json& v) {
+    if (v.is_number_unsigned()) {
+        return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    }
+    const int64_t i = v.get<int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+}
+constexpr const char* kFloatRange = "a number of at most 3.4e38 either way";
+constexpr const char* kIntRange = "a whole number from -2147483648 to 2147483647";
 }  // namespace
 
 bool Fields::Get(const char* key, float& out) {
@@ -46,6 +66,9 @@ bool Fields::Get(const char* key, float& out) {
     }
     if (!v->is_number()) {
         return Wrong(report_, file_, Place(key), "a number");
+    }
+    if (!FitsFloat(*v)) {
+        return Wrong(report_, file_, Place(key), kFloatRange);
     }
     out = v->get<float>();
     return true;
@@ -58,6 +81,9 @@ bool Fields::Get(const char* key, int& out) {
     }
     if (!v->is_number_integer()) {
         return Wrong(report_, file_, Place(key), "a whole number");
+    }
+    if (!FitsInt(*v)) {
+        return Wrong(report_, file_, Place(key), kIntRange);
     }
     out = v->get<int>();
     return true;
@@ -125,6 +151,9 @@ bool Fields::Get(const char* key, std::vector<float>& out) {
         !std::all_of(v->begin(), v->end(), [](const json& e) { return e.is_number(); })) {
         return Wrong(report_, file_, Place(key), "a list of numbers");
     }
+    if (!std::all_of(v->begin(), v->end(), FitsFloat)) {
+        return Wrong(report_, file_, Place(key), "a list of numbers of at most 3.4e38 either way");
+    }
     out.clear();
     for (const json& e : *v) {
         out.push_back(e.get<float>());
@@ -140,6 +169,10 @@ bool Fields::Get(const char* key, std::vector<int>& out) {
     if (!v->is_array() ||
         !std::all_of(v->begin(), v->end(), [](const json& e) { return e.is_number_integer(); })) {
         return Wrong(report_, file_, Place(key), "a list of whole numbers");
+    }
+    if (!std::all_of(v->begin(), v->end(), FitsInt)) {
+        return Wrong(report_, file_, Place(key),
+                     "a list of whole numbers from -2147483648 to 2147483647");
     }
     out.clear();
     for (const json& e : *v) {
@@ -160,6 +193,32 @@ bool Fields::Get(const char* key, std::vector<std::string>& out) {
     out.clear();
     for (const json& e : *v) {
         out.push_back(e.get<std::string>());
+    }
+    return true;
+}
+
+bool Fields::CheckName(const std::string& place, NameKind kind, const std::string& name) {
+    if (!names_ || name.empty() || names_->Exists(kind, name)) {
+        return true;
+    }
+    report_.Error(file_, place, std::string("no ") + NameKindWord(kind) + " \"" + name + "\"");
+    return false;
+}
+
+bool Fields::GetName(const char* key, NameKind kind, std::string& out) {
+    if (!Get(key, out)) {
+        return false;
+    }
+    CheckName(Place(key), kind, out);
+    return true;
+}
+
+bool Fields::GetNames(const char* key, NameKind kind, std::vector<std::string>& out) {
+    if (!Get(key, out)) {
+        return false;
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        CheckName(Place(key) + "[" + std::to_string(i) + "]", kind, out[i]);
     }
     return true;
 }

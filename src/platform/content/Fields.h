@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentNames.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Math.h"
 #include "platform/scene/Ref.h"
@@ -36,6 +37,17 @@ public:
     bool Get(const char* key, std::vector<int>& out);
     bool Get(const char* key, std::vector<std::string>& out);
 
+    // A string that names a piece of content (a sprite, a sound file, a template, a scene, an
+    // animation machine). Read like any string; when the loader knows the content, a name it
+    // lacks is a fault at this place ("no sprite \"x\"") and the value is still taken, so the
+    // game shows what it can. An empty name names nothing and is not checked.
+    bool GetName(const char* key, NameKind kind, std::string& out);
+    bool GetNames(const char* key, NameKind kind, std::vector<std::string>& out);
+    // The same check for a name read from a field of a shape of its own; `place` is the full
+    // place, as Place(key) gives it plus the way into the value ("...pools[2].template").
+    bool CheckName(const std::string& place, NameKind kind, const std::string& name);
+    void SetNames(const ContentNames* names) { names_ = names; }
+
     // An object reference ("id" of an object in this scene or template copy).
     bool GetRef(const char* key, GameObject*& out);
     // A list of object references.
@@ -57,6 +69,8 @@ public:
     // The raw value, for fields with a shape of their own; nullptr when absent.
     const nlohmann::json* Raw(const char* key);
     void Error(const std::string& message);
+    // A fault at a place of its own (Place(key) and the way into the value).
+    void ErrorAt(const std::string& place, const std::string& message);
     void Warning(const std::string& message);
     const std::string& File() const { return file_; }
     std::string Place(const char* key) const;
@@ -80,6 +94,7 @@ private:
     std::string file_;
     std::string place_;
     ContentReport& report_;
+    const ContentNames* names_ = nullptr;
     std::vector<std::string> used_;
     std::vector<PendingRef> refs_;
 };

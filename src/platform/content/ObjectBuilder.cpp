@@ -27,11 +27,12 @@ void Fault(BuildUnit& unit, const std::string& place, const std::string& message
 }  // namespace
 
 ObjectBuilder::ObjectBuilder(World& world, const ComponentRegistry& registry, ContentFiles& files,
-                             ContentReport& report)
+                             ContentReport& report, const ContentNames* names)
     : world_(world),
       registry_(registry),
       files_(files),
       report_(report),
+      names_(names),
       reportErrorsAtStart_(report.Errors()) {
     quiet_.echoToLog = false;
 }
@@ -108,6 +109,7 @@ GameObject* ObjectBuilder::BuildObject(const json& entry, const std::string& pla
     }
     if (components) {
         BuildComponents(*object, *components, place, unit);
+        CheckCalls(*object, KeyPlace(place, "components"), unit);
     }
     if (children) {
         if (!children->is_array()) {
@@ -284,6 +286,9 @@ void ObjectBuilder::ApplyOverride(GameObject& object, const json& override,
                 }
                 ReadFields(*target, it.value(), KeyPlace(at, it.key()), unit);
             }
+            if (components->contains("Animator")) {
+                CheckCalls(object, KeyPlace(at, "Animator"), unit);
+            }
         }
     }
     if (children) {
@@ -307,6 +312,14 @@ void ObjectBuilder::ApplyOverride(GameObject& object, const json& override,
     }
 }
 
+void ObjectBuilder::CheckCalls(const GameObject& object, const std::string& place,
+                               BuildUnit& unit) {
+    // Once per file, like the file's other faults: copies made later are not checked again.
+    if (unit.report != &quiet_) {
+        CheckAnimationCalls(object, unit.file, place, *unit.report);
+    }
+}
+
 void ObjectBuilder::ReadFields(Component& component, const json& fields, const std::string& place,
                                BuildUnit& unit) {
     if (!fields.is_object()) {
@@ -314,6 +327,7 @@ void ObjectBuilder::ReadFields(Component& component, const json& fields, const s
         return;
     }
     auto reader = std::make_unique<Fields>(fields, unit.file, place, *unit.report);
+    reader->SetNames(names_);
     try {
         component.Read(*reader);
     } catch (const std::exception& e) {

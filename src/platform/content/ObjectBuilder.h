@@ -15,6 +15,7 @@ namespace sb {
 class Component;
 class ComponentRegistry;
 class ContentFiles;
+class ContentNames;
 class GameObject;
 class World;
 
@@ -35,7 +36,7 @@ struct BuildUnit {
 class ObjectBuilder {
 public:
     ObjectBuilder(World& world, const ComponentRegistry& registry, ContentFiles& files,
-                  ContentReport& report);
+                  ContentReport& report, const ContentNames* names = nullptr);
 
     World& world() { return world_; }
     ContentFiles& files() { return files_; }
@@ -77,12 +78,14 @@ private:
                          BuildUnit& unit);
     void ApplyOverride(GameObject& object, const nlohmann::json& override, const std::string& place,
                        BuildUnit& unit, const IdScope& instance, bool isRoot);
+    void CheckCalls(const GameObject& object, const std::string& place, BuildUnit& unit);
     bool ReadLayer(Fields& fields, const std::string& place, BuildUnit& unit, int& layer);
 
     World& world_;
     const ComponentRegistry& registry_;
     ContentFiles& files_;
     ContentReport& report_;
+    const ContentNames* names_;
     ContentReport quiet_;
     int reportErrorsAtStart_ = 0;
     std::vector<std::string> templateStack_;  // the copies being built, outermost first

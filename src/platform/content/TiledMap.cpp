@@ -216,6 +216,17 @@ bool TiledReader::TilesetBody(const json& j, const std::string& place, const fs:
     std::string image;
     if (String(j, place, "image", image)) {
         out.image = (fs::path(root_) / dir / image).lexically_normal().string();
+        // Either fault leaves the layers drawn from this tileset blank, with nothing said.
+        std::error_code ec;
+        if (!fs::is_regular_file(out.image, ec)) {
+            Error(KeyPlace(place, "image"),
+                  "no picture \"" + (dir / image).lexically_normal().generic_string() + "\"");
+        }
+        if (out.columns < 1 && out.tileCount > 0) {
+            Error(KeyPlace(place, "columns"),
+                  "must be 1 or more (the tiles in one row of the picture), is " +
+                      std::to_string(out.columns));
+        }
     }
     auto tiles = j.find("tiles");
     if (tiles != j.end()) {

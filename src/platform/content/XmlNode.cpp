@@ -21,6 +21,12 @@ void AppendText(pugi::xml_node node, std::string& out) {
 
 }  // namespace
 
+size_t XmlNode::Offset() const {
+    // The parser keeps where an element's name begins: the element itself begins at its '<'.
+    const ptrdiff_t offset = node_.offset_debug() - (node_.type() == pugi::node_element ? 1 : 0);
+    return offset < 0 ? 0 : static_cast<size_t>(offset);
+}
+
 XmlNode::Kind XmlNode::kind() const {
     switch (node_.type()) {
         case pugi::node_element:

@@ -26,6 +26,8 @@ public:
     // The concatenated text of everything inside the node, comments left out.
     std::string InnerText() const;
     std::string Attribute(std::string_view name) const;
+    // Where the node starts in the parsed text (bytes from its start), for fault messages.
+    size_t Offset() const;
 
     // Every child node in document order, whatever its kind.
     std::vector<XmlNode> ChildNodes() const;

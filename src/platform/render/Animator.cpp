@@ -240,7 +240,12 @@ bool Animator::FireEventsUpTo(const AnimationClip& clip, double time) {
            clip.events[nextEvent_].time <= time + kClipTimeSlack) {
         const AnimationEvent& event = clip.events[nextEvent_];
         ++nextEvent_;
-        gameObject()->CallByName(event.call);
+        if (!gameObject()->CallByName(event.call, false)) {
+            const std::string& object = gameObject()->name;
+            Log::Once(object + "." + event.call + "@" + controller_->file,
+                      "no call named " + event.call + " on object " + object + " (" +
+                          controller_->file + ", clip \"" + clip.name + "\")");
+        }
         // The call may have played another state, changed the machine or switched us off.
         if (entries_ != entries) {
             return false;

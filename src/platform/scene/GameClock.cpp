@@ -4,7 +4,7 @@ namespace sb {
 
 void GameClock::BeginFrame(float unscaledDt) {
     unscaledDt_ = unscaledDt;
-    time_ += static_cast<double>(unscaledDt) * timeScale;
+    time_ += static_cast<double>(DeltaTime());
     unscaledTime_ += unscaledDt;
     ++frame_;
 }

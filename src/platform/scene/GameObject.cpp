@@ -184,7 +184,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
-bool GameObject::CallByName(std::string_view callName) {
+bool GameObject::CallByName(std::string_view callName, bool logUnknown) {
     bool found = false;
     // Index loop: a call may add components.
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -194,7 +194,7 @@ bool GameObject::CallByName(std::string_view callName) {
             c->CallByName(callName);
         }
     }
-    if (!found) {
+    if (!found && logUnknown) {
         Log::Once(name + "." + std::string(callName),
                   "no call named " + std::string(callName) + " on object " + name);
     }

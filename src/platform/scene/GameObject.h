@@ -108,7 +108,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Calls a registered name on every component that has it; false when none has.
-    bool CallByName(std::string_view callName);
+    // Without `logUnknown` the caller says itself who asked for the unknown name.
+    bool CallByName(std::string_view callName, bool logUnknown = true);
 
     // For the world: builds and tears down the hierarchy.
     GameObject* AdoptChild(std::unique_ptr<GameObject> child);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/services/Log.h"
 #include "platform/ui/Button.h"
@@ -163,6 +164,10 @@ bool AdsSdk::Show(Slot& slot, Format format) {
         showLeft_ = 0.0f;
     }
     card_.Open(world_, title, [this] { CloseShowing(); });
+    // The ad takes the screen as a real one takes the app's focus: game time stops and
+    // whatever the player held is let go, until it closes.
+    world_.clock.SetHeld(true);
+    world_.input().ReleaseAll();
     Queue(format == Format::Interstitial ? AdEvent::InterstitialOpened
           : format == Format::Rewarded   ? AdEvent::RewardedOpened
                                          : AdEvent::BannerOpened,
@@ -206,6 +211,7 @@ void AdsSdk::CloseShowing() {
     Format format = showing_;
     showing_ = Format::None;
     card_.Close();
+    world_.clock.SetHeld(false);
     Queue(format == Format::Interstitial ? AdEvent::InterstitialClosed
           : format == Format::Rewarded   ? AdEvent::RewardedClosed
                                          : AdEvent::BannerClosed,

@@ -10,7 +10,7 @@ void Button::Read(Fields& fields) {
     Widget::Read(fields);
     fields.Get("interactable", interactable);
     fields.Get("touchMargin", touchMargin);
-    fields.Get("sprite", sprite);
+    fields.GetName("sprite", NameKind::Sprite, sprite);
     fields.Get("color", color);
     fields.Get("cornerRadius", cornerRadius);
 }

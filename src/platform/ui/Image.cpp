@@ -6,7 +6,7 @@ namespace sb {
 
 void Image::Read(Fields& fields) {
     Widget::Read(fields);
-    fields.Get("sprite", sprite);
+    fields.GetName("sprite", NameKind::Sprite, sprite);
     fields.Get("color", color);
     fields.Get("fill", fill);
     fields.Get("blocksTouches", blocksTouches);

@@ -166,6 +166,57 @@ TEST_F(EnemyHitTest, CriticalHitsFollowTheChanceAndTheMultiplier) {
     }
 }
 
+// The critical-hit draw is a whole number from 0 to 99; a chance of 10 makes 0 to 9 critical.
+TEST_F(EnemyHitTest, AChanceOfTenIsCriticalForTheDrawsZeroToNineOnly) {
+    Enemy e = Spawn("zombie", 30.0f);
+    EnemyData data = *e.brain->data;
+    data.health = 100000.0f;
+    UseData(e, data);
+    Frames(1);
+    DataManager::setting.value_critChance.fill(10.0f);
+    DataManager::setting.value_critDamage.fill(1.55f);
+    // A seed whose first draw from 0 to 99 is the one wanted: the hit makes no draw before it.
+    auto seedDrawing = [](int draw) {
+        for (uint64_t seed = 1;; ++seed) {
+            sb::Random probe(seed);
+            if (probe.Range(0, 100) == draw) {
+                return seed;
+            }
+        }
+    };
+    struct Case {
+        int draw;
+        bool critical;
+    };
+    for (const Case& c : {Case{0, true}, Case{9, true}, Case{10, false}, Case{99, false}}) {
+        SCOPED_TRACE(c.draw);
+        world->random.Seed(seedDrawing(c.draw));
+        const float before = e.brain->health;
+        e.hurtbox->GetDamage(10.0f, nullptr);
+        EXPECT_EQ(before - e.brain->health, c.critical ? 16.0f : 10.0f);
+    }
+}
+
+// An unblocked hit turns the enemy towards where the blow came from only when it cannot see
+// the hero; with the hero in sight it keeps facing it.
+TEST_F(EnemyHitTest, AHitTurnsTheEnemyAboutOnlyWhenTheHeroIsOutOfSight) {
+    for (bool inSight : {false, true}) {
+        SCOPED_TRACE(inSight ? "hero in sight" : "hero out of sight");
+        StartArena();
+        Enemy e = Spawn("skeleton", 14.0f, -1.0f);  // sight from 8.5 to 16.5, reach 12.6 to 13.7
+        Frames(1);
+        PlaceHero(inSight ? 11.0f : 0.0f);
+        Frames(2);
+        ASSERT_EQ(e.brain->isDetectRange, inSight);
+        e.hurtbox->GetDamage(10.0f, nullptr);
+        const float delay = e.brain->data->turnAroundDelay;
+        Seconds(delay - 0.05f);
+        EXPECT_LT(e.object->localScale.x, 0.0f) << "not before the turn's delay";
+        Seconds(0.1f);
+        EXPECT_EQ(e.object->localScale.x > 0.0f, !inSight);
+    }
+}
+
 TEST_F(EnemyHitTest, AShotIsNeverCriticalNeverPushesOrTurnsYetUsesItsDraw) {
     Enemy shotAt = Spawn("skeleton", 25.0f);
     Enemy struck = Spawn("skeleton", 35.0f);

@@ -17,6 +17,14 @@ protected:
         PlaceHero(-40.0f);  // out of everyone's sight unless a test brings it closer
         Frames(2);
     }
+    // A skeleton at x 20 facing left, attacking the hero, who stands in its reach.
+    Enemy AttackingSkeleton() {
+        Enemy e = Spawn("skeleton", 20.0f, -1.0f);
+        Frames(1);
+        PlaceHero(19.2f);
+        Frames(2);
+        return e;
+    }
 };
 
 TEST_F(MeleeBrainTest, PatrolWalksToTheLeftEndAndBackPausingAtEachEnd) {
@@ -115,10 +123,7 @@ TEST_F(MeleeBrainTest, TheAttackCycleHurtsTheHeroAtTheStrikeFrameAndRepeats) {
 }
 
 TEST_F(MeleeBrainTest, AHeroThatLeavesBeforeTheStrikeFrameIsNotHurtAndIsFollowed) {
-    Enemy e = Spawn("skeleton", 20.0f, -1.0f);
-    Frames(1);
-    PlaceHero(19.2f);
-    Frames(2);
+    Enemy e = AttackingSkeleton();
     ASSERT_EQ(e.brain->state, AI_melee::State::attack);
     const float full = Hero()->health;
     PlaceHero(16.5f);  // still in sight, out of reach
@@ -247,6 +252,67 @@ TEST_F(MeleeBrainTest, AStrongAttackShakesTheCameraWhetherOrNotTheHeroIsInReach)
     sb::GameObject* rig = world->FindWithTag("MainCamera")->Parent();
     e.brain->HitPlayer();
     EXPECT_TRUE(sb::Tweens::IsTweening(rig));
+}
+
+// Half a second after an attack ends with the hero out of reach, and not sooner, the enemy
+// goes after it again.
+TEST_F(MeleeBrainTest, AfterAnAttackWithTheHeroOutOfReachItFollowsHalfASecondLater) {
+    Enemy e = AttackingSkeleton();
+    ASSERT_EQ(e.brain->state, AI_melee::State::attack);
+    PlaceHero(16.5f);  // still in sight, out of reach
+    ASSERT_TRUE(FramesUntil([&] { return !e.brain->attacking; }, 60));
+    Seconds(0.45f);
+    EXPECT_EQ(e.brain->state, AI_melee::State::attack);
+    EXPECT_EQ(e.body->moveDirection, 0.0f);
+    Seconds(0.1f);
+    EXPECT_EQ(e.brain->state, AI_melee::State::follow);
+    EXPECT_EQ(e.body->moveDirection, -1.0f);
+}
+
+// Coming back into reach during an attack starts the attack over: its strike frame comes
+// again from the start instead of landing on time.
+TEST_F(MeleeBrainTest, ReenteringTheReachDuringAnAttackStartsTheAttackOver) {
+    Enemy e = AttackingSkeleton();
+    ASSERT_EQ(e.brain->state, AI_melee::State::attack);
+    const float full = Hero()->health;
+    PlaceHero(16.5f);
+    Frames(3);
+    ASSERT_EQ(e.brain->playerToHit, nullptr);
+    PlaceHero(19.2f);  // back about 0.08 s into the attack, before its strike at 0.2 s
+    Frames(2);
+    ASSERT_EQ(e.brain->playerToHit, Hero());
+    Seconds(0.12f);  // past the first strike frame
+    EXPECT_EQ(Hero()->health, full) << "the first swing went on instead of starting over";
+    Seconds(0.2f);
+    EXPECT_EQ(Hero()->health, full + e.brain->data->damage_melee);
+}
+
+// Past a border by its margin of 0.2 the enemy starts home; short of it, it goes on.
+TEST_F(MeleeBrainTest, ABorderCountsFromTwoTenthsInsideIt) {
+    struct Case {
+        const char* what;
+        float rightOffset;  // the right border from the enemy
+        float leftOffset;   // the left border from the enemy
+        bool home;
+    };
+    const Case cases[] = {
+        {"0.25 inside the right border", 0.25f, -5.0f, false},
+        {"0.15 inside the right border", 0.15f, -5.0f, true},
+        {"0.25 inside the left border", 5.0f, -0.25f, false},
+        {"0.15 inside the left border", 5.0f, -0.15f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enemy e = Spawn("skeleton", 20.0f);
+        Frames(1);
+        ASSERT_EQ(e.brain->state, AI_melee::State::patrol);
+        e.brain->stopRight = e.At().x + c.rightOffset;
+        e.brain->stopLeft = e.At().x + c.leftOffset;
+        Frames(1);
+        EXPECT_EQ(e.brain->state == AI_melee::State::returnToPatrol, c.home);
+        world->Destroy(e.object);
+        Frames(1);
+    }
 }
 
 }  // namespace
