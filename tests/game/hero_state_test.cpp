@@ -181,6 +181,39 @@ TEST_F(HeroStateTest, TheUltimateThrowHoldsEveryStateUntilItsClipEnds) {
     EXPECT_FALSE(Hero().canUltimate);
 }
 
+// The shuriken thrown at once after a blink (in one frame with it, as two thumbs may, or the
+// moment a blink in the air ends): the throw plays to its end and gives the controls back.
+TEST_F(HeroStateTest, AThrowRightAfterABlinkGivesTheControlsBack) {
+    struct Case {
+        const char* what;
+        bool sameFrame;
+    };
+    for (const Case& c : {Case{"blink and throw in one frame", true},
+                          Case{"a throw as an air blink ends", false}}) {
+        SCOPED_TRACE(c.what);
+        Load("Test");
+        Seconds(1.0f);
+        if (c.sameFrame) {
+            Key("E", true);
+            Key("Q", true);
+            Frames(1);
+        } else {
+            TapKey("W");
+            TapKey("E");
+            ASSERT_EQ(Hero().state, State::blink);
+            ASSERT_TRUE(FramesUntil([&] { return MainManager::isInput; }, 60));
+            Key("Q", true);
+            Frames(1);
+            ASSERT_EQ(Hero().state, State::shuriken);
+        }
+        Key("E", false);
+        Key("Q", false);
+        ASSERT_TRUE(
+            FramesUntil([&] { return MainManager::isInput && !Hero().superAttacking; }, 120))
+            << "state " << static_cast<int>(Hero().state) << ", clip " << Anim().CurrentState();
+    }
+}
+
 // The death entry ends any animation first, which in a hit turns the hero to idle within the
 // same frame; the picture must still die and stay dead.
 TEST_F(HeroStateTest, TheDeathAnimationStaysUntilTheRevive) {

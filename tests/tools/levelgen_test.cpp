@@ -121,6 +121,10 @@ TEST_F(LevelgenTest, TheMapReadsBackAndTheSceneListsCheckpointsFromTheExit) {
     ASSERT_TRUE(errors.empty()) << errors[0];
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "levelgen_test";
     std::filesystem::create_directories(dir / "levels");
+    std::filesystem::create_directories(dir / "art" / "tiles");
+    std::filesystem::copy_file(std::filesystem::path(SB_CONTENT_DIR) / "art/tiles/world3.png",
+                               dir / "art/tiles/world3.png",
+                               std::filesystem::copy_options::overwrite_existing);
     std::ofstream(dir / "levels" / "test9.tmj") << map;
     sb::ContentReport report;
     sb::TiledMap read;
