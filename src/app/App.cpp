@@ -16,8 +16,10 @@
 #include "game/LevelContentCheck.h"
 #include "game/data/DataManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/content/AppInfo.h"
 #include "platform/content/ContentDir.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/content/ContentReport.h"
 #include "platform/content/ContentValidation.h"
 #include "platform/input/Input.h"
 #include "platform/render/AnimatorLibrary.h"
@@ -112,6 +114,17 @@ int RunApp(const AppOptions& o) {
         return LevelReport(o);
     }
 
+    // The name the window shows and the player's data folder is found by.
+    ContentReport appReport;
+    appReport.echoToLog = false;
+    AppInfo app;
+    if (!ReadAppInfo(ContentDir(), appReport, app)) {
+        for (const std::string& line : appReport.Lines()) {
+            std::fprintf(stderr, "soulblink: %s (in %s)\n", line.c_str(), ContentDir().c_str());
+        }
+        return 1;
+    }
+
     WorldOptions wo;
     wo.headless = o.headless;
     wo.seed = o.seed;
@@ -128,6 +141,7 @@ int RunApp(const AppOptions& o) {
     }
     world.SetContent(&content);
 
+    world.system().SetAppName(app.name, app.organization);
     if (!o.dataDir.empty()) {
         world.system().SetDataDirectory(o.dataDir);
     }
@@ -159,7 +173,7 @@ int RunApp(const AppOptions& o) {
 
     Renderer& renderer = world.renderer();
     if (!o.headless) {
-        if (!renderer.OpenWindow("Soulblink", o.width, o.height)) {
+        if (!renderer.OpenWindow(app.name, o.width, o.height)) {
             std::fprintf(stderr, "soulblink: cannot open a window: %s\n", SDL_GetError());
             return 1;
         }

@@ -21,11 +21,11 @@
 namespace sb {
 namespace {
 
-// "Skeleton3" and "Skeleton" are both a "skeleton".
+// "Skeleton3" and "Skeleton" are both a "skeleton", "Boss_1" a "boss".
 std::string Kind(const std::string& name) {
     std::string out;
     for (char c : name) {
-        if (std::isdigit(static_cast<unsigned char>(c)) || c == ' ') {
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == ' ' || c == '_') {
             continue;
         }
         out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -1,5 +1,7 @@
 #include "app/Playground.h"
 
+#include "game/data/DataManager.h"
+#include "game/data/LangManager.h"
 #include "platform/content/Fields.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/GameObject.h"
@@ -17,7 +19,7 @@ void Playground::Read(Fields& fields) {
 
 void Playground::HashState(StateHasher& hasher) const {
     hasher.Add(blinks);
-    hasher.Add(russian);
+    hasher.Add(DataManager::data.lang == LangManager::kRussian);
 }
 
 Playground::Playground() {
@@ -33,15 +35,23 @@ Playground::Playground() {
 void Playground::Start() {
     if (languageButton_) {
         languageButton_->onClick = [this] {
-            russian = !russian;
+            if (LangManager::instance) {
+                LangManager::instance->SwitchLang();
+            }
             ShowLanguage();
         };
     }
     ShowLanguage();
 }
 
+// The language can also change in the pause popup's settings.
+void Playground::Update() {
+    ShowLanguage();
+}
+
 void Playground::ShowLanguage() {
     if (languageLabel_) {
+        const bool russian = DataManager::data.lang == LangManager::kRussian;
         languageLabel_->text = russian ? "Язык: русский" : "Language: English";
     }
 }

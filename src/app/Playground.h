@@ -9,7 +9,7 @@ class Text;
 class Button;
 
 // The engine playground of the "Test" scene, on its animated blob: the blob's clip event bursts
-// particles, and a button switches its label between Russian and English.
+// particles, and a button switches the game's language, its label naming the one in use.
 // Authored fields: "particles", "languageButton", "languageLabel" (ids).
 class Playground : public Component {
 public:
@@ -18,9 +18,9 @@ public:
     void HashState(StateHasher& hasher) const override;
     Playground();
     void Start() override;
+    void Update() override;
 
     int blinks = 0;
-    bool russian = true;
 
 private:
     void ShowLanguage();

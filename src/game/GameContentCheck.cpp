@@ -55,7 +55,8 @@ void CheckLanguageFile(const std::string& root, const std::string& asset,
         const sb::TextPosition at = sb::PositionInText(*text, node.Offset());
         const std::string place =
             "line " + std::to_string(at.line) + ", column " + std::to_string(at.column);
-        if (std::find(keys.begin(), keys.end(), name) == keys.end()) {
+        if (std::find(keys.begin(), keys.end(), name) == keys.end() &&
+            !LangManager::IsSignKey(name)) {
             fault(place, "<" + name + "> is not a text key of the game, so it fills nothing");
         } else if (!found.insert(name).second) {
             lines.push_back("warning: " + asset + ": " + place + ": <" + name +

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "game/bosses/AI_mainBoss.h"
 #include "game/enemies/EnemyController.h"
 #include "game/level/MainManager.h"
 #include "game/world/CheckPoint.h"
@@ -54,7 +55,9 @@ int CheckBuiltLevel(const sb::World& world, const std::string& file, const std::
     const MainManager& controller = *controllers.front();
     const std::vector<FinishLevelZone*> exits = world.FindComponents<FinishLevelZone>(true);
     const FinishLevelZone* exit = exits.empty() ? nullptr : exits.front();
-    if (!exit) {
+    // The final boss's level has no exit: its boss's death ends the game.
+    const bool finalBoss = !world.FindComponents<AI_mainBoss>(true).empty();
+    if (!exit && !finalBoss) {
         fault("level", "no exit (FinishLevelZone): the level can never be completed");
     }
 

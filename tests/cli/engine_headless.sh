@@ -25,4 +25,10 @@ printf '5 jump-around Space\n' >"$out/bad.input"
 status=$?
 [ $status -eq 2 ] || { echo "a malformed input file exited $status, not 2"; exit 1; }
 grep -q "bad.input" "$out/badinput" || { echo "the malformed input file is not named"; cat "$out/badinput"; exit 1; }
+mkdir "$out/content"
+printf '{ "name": "Soul/blink", "organization": "soulblink" }\n' >"$out/content/app.json"
+"$game" --headless --content "$out/content" --frames 1 >"$out/badapp" 2>&1
+status=$?
+[ $status -eq 1 ] || { echo "a bad app.json exited $status, not 1"; exit 1; }
+grep -q "app.json: name" "$out/badapp" || { echo "the bad app.json is not named"; cat "$out/badapp"; exit 1; }
 echo ok

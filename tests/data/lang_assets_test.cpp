@@ -86,8 +86,17 @@ std::vector<std::string> SingleKeys() {
             "name_boss5"};
 }
 
+// Texts the game reads beyond the tables and fields every screen copies: units, key names.
+// The texts of tutorial signs beyond the ten lines of the first level are "sign_..." keys.
+std::vector<std::string> OwnKeys() {
+    return {"unit_seconds", "key_space"};
+}
+
 std::set<std::string> RequiredKeys() {
     std::set<std::string> keys;
+    for (const std::string& key : OwnKeys()) {
+        keys.insert(key);
+    }
     for (int i = 1; i <= 10; ++i) {
         keys.insert("tutor" + std::to_string(i));
     }
@@ -218,7 +227,7 @@ LangAsset ReadLangAsset(const std::string& xml, const std::string& name) {
         const std::string key = entry.name();
         if (HasLeadingZeroIndex(key)) {
             fault("<" + key + "> has a leading zero in its index and fills nothing");
-        } else if (!required.count(key)) {
+        } else if (!required.count(key) && key.rfind("sign_", 0) != 0) {
             fault("<" + key + "> is not a key of the game");
         }
         if (entry.first_element_by_path("*")) {
@@ -261,7 +270,11 @@ TEST_F(LangAssets, BothFilesHoldEveryKeyOnceAndNothingElse) {
     for (const char* lang : {"en", "ru"}) {
         SCOPED_TRACE(lang);
         EXPECT_TRUE(Asset(lang).faults.empty()) << Joined(Asset(lang).faults);
-        EXPECT_EQ(Asset(lang).texts.size(), RequiredKeys().size());
+        size_t signs = 0;
+        for (const auto& [key, text] : Asset(lang).texts) {
+            signs += key.rfind("sign_", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(Asset(lang).texts.size(), RequiredKeys().size() + signs);
     }
     std::set<std::string> en, ru;
     for (const auto& [key, text] : Asset("en").texts) {
@@ -280,9 +293,17 @@ TEST_F(LangAssets, TextsFitWhereTheyAreShown) {
         size_t maxChars;
     };
     std::vector<std::string> spoken;
+    std::vector<std::string> signs;
     for (const std::string& key : RequiredKeys()) {
-        if (key.rfind("story", 0) == 0 || key.rfind("boss", 0) == 0 || key.rfind("tutor", 0) == 0) {
+        if (key.rfind("story", 0) == 0 || key.rfind("boss", 0) == 0) {
             spoken.push_back(key);
+        } else if (key.rfind("tutor", 0) == 0) {
+            signs.push_back(key);
+        }
+    }
+    for (const auto& [key, text] : Asset("en").texts) {
+        if (key.rfind("sign_", 0) == 0) {
+            signs.push_back(key);
         }
     }
     const std::vector<Place> places = {
@@ -300,6 +321,7 @@ TEST_F(LangAssets, TextsFitWhereTheyAreShown) {
         {"result label", {"lvl_complete", "soul_get", "kill_get"}, 20},
         {"popup text", {"rate_dialog", "revive_text", "fullgame_text"}, 140},
         {"text panel line", spoken, 140},
+        {"tutorial sign", signs, 110},
     };
     for (const char* lang : {"en", "ru"}) {
         for (const Place& place : places) {
@@ -389,7 +411,10 @@ protected:
     sb::World world;
 };
 
-TEST_F(ShippedPages, EveryStoryLineIsToldOnceWithAPictureAndASpeaker) {
+// The opening is short: the player is in the level after a handful of pages.
+constexpr size_t kMostOpeningPages = 6;
+
+TEST_F(ShippedPages, EachStoryLineIsToldAtMostOnceWithAPictureAndASpeaker) {
     const StoryManager* story = Build<StoryManager>("story_popup");
     ASSERT_NE(story, nullptr);
     // The painted pictures of each story part: story/<name>_1 .. story/<name>_<n>.
@@ -423,9 +448,11 @@ TEST_F(ShippedPages, EveryStoryLineIsToldOnceWithAPictureAndASpeaker) {
         }
     }
     for (int line = 0; line < kStoryLines; ++line) {
-        EXPECT_EQ(uses[static_cast<size_t>(line)], 1)
+        EXPECT_LE(uses[static_cast<size_t>(line)], 1)
             << "story" << line << " is told " << uses[static_cast<size_t>(line)] << " times";
     }
+    EXPECT_LE(story->storyPage1.size(), kMostOpeningPages)
+        << "the opening keeps the player waiting";
     EXPECT_GE(pictureOnly, 1) << "the ending has no picture-only page";
 }
 

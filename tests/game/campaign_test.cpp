@@ -1,7 +1,8 @@
 // The bot plays the campaign as a player would, one world per test so the worlds run side by
 // side: each world from the save the world before it leaves (tests/fixtures/saves, made by
 // `make campaign-saves`), the first from a new save. Every level must end on the level complete
-// screen and raise the furthest level reached; between levels the bot shops.
+// screen and raise the furthest level reached, each boss is fought and beaten, and the final
+// boss's death leads to the closing story; between levels the bot shops.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +38,13 @@ TEST_P(Campaign, TheBotFinishesEveryLevelOfTheWorldAndShopsBetweenThem) {
     ASSERT_EQ(run.levels().size(), static_cast<size_t>(last - first + 1));
     for (const sb::LevelRun& level : run.levels()) {
         EXPECT_TRUE(level.finished) << level.scene;
+    }
+    EXPECT_GE(sb::Log::Count("StartBattle"), 1) << "the boss was fought";
+    if (number == 6) {
+        // The final boss's death leads to the closing story, which is no level completion.
+        EXPECT_EQ(world->SceneName(), "LastStory");
+        EXPECT_EQ(DataManager::data.maxLVL, static_cast<float>(last - 1));
+        return;
     }
     EXPECT_EQ(DataManager::data.maxLVL, static_cast<float>(last));
     EXPECT_EQ(DataManager::data.prewSceneName, "BOSS " + n);

@@ -4,6 +4,7 @@
 
 #include "ScreenScene.h"
 #include "game/ui/FinishLVL_Menu.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -88,6 +89,47 @@ TEST(LevelComplete, TheFullEditionCardOpensItsPageWithTheIdEncodedAndCloses) {
     sb::Log::StopCapture();
     s.Tap("FullGameClose");
     EXPECT_FALSE(s.Shown("FullGamePopup"));
+}
+
+sb::ScreenRect RectOf(ScreenScene& s, const std::string& name) {
+    return s.Object(name)->GetComponent<sb::Widget>()->Rect();
+}
+
+float CentreX(ScreenScene& s, const std::string& name) {
+    const sb::ScreenRect r = RectOf(s, name);
+    return r.x + r.w / 2;
+}
+
+// One request at a time: a visit that asks for a rating shows no full-edition card, neither
+// under the rating nor after it; whatever is left closes up around the middle of the screen,
+// and Next stands out as the way on.
+TEST(LevelComplete, TheRatingAndTheFullEditionCardNeverStackAndTheRestStaysBalanced) {
+    for (int width : {1280, 1600}) {
+        SCOPED_TRACE(width);
+        ScreenScene s("en", "", width);
+        s.OpenWith("Menu_finishLVL", [](Data& d) { d.currCompletedLVL = 1; });
+        ASSERT_TRUE(s.Shown("RatePopup"));
+        EXPECT_FALSE(s.Shown("FullGamePopup"));
+        ASSERT_TRUE(s.Touch("RateClose"));
+        EXPECT_FALSE(s.Shown("FullGamePopup"));
+        EXPECT_NEAR(CentreX(s, "ResultsFrame"), width / 2.0f, 1.0f);
+
+        s.OpenWith("Menu_finishLVL", [](Data& d) { d.currCompletedLVL = 2; });  // no rating asked
+        ASSERT_TRUE(s.Shown("FullGamePopup"));
+        const sb::ScreenRect results = RectOf(s, "ResultsFrame");
+        const sb::ScreenRect card = RectOf(s, "FullGamePopup");
+        EXPECT_LT(results.x + results.w, card.x);
+        EXPECT_NEAR((results.x + card.x + card.w) / 2, width / 2.0f, 1.0f);
+        ASSERT_TRUE(s.Touch("FullGameClose"));
+        EXPECT_NEAR(CentreX(s, "ResultsFrame"), width / 2.0f, 1.0f);
+
+        const sb::ScreenRect next = s.ButtonNamed("Next")->Rect();
+        for (const char* other : {"ToMenu", "Restart", "Upgrade"}) {
+            const sb::ScreenRect r = s.ButtonNamed(other)->Rect();
+            EXPECT_GT(next.w * next.h, 1.5f * r.w * r.h) << other;
+            EXPECT_NE(s.ButtonNamed(other)->sprite, s.ButtonNamed("Next")->sprite) << other;
+        }
+    }
 }
 
 }  // namespace

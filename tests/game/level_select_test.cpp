@@ -1,9 +1,13 @@
 // The level select: which levels a record unlocks, paging, and the page it reopens on.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "ScreenScene.h"
 #include "game/ui/SelectLVL_Item.h"
 #include "game/ui/SelectLVL_Menu.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -95,6 +99,29 @@ TEST(LevelSelect, PagingStopsAtBothEndsAndTheLastPageShownIsRemembered) {
     EXPECT_EQ(ShownItems(s).front(), "LVL 4-4:open");
     s.TapText("BOSS 4");
     EXPECT_EQ(s.world().SceneName(), "BOSS 4");
+}
+
+// Each page shows the background of the world most of its levels belong to (the earlier one on
+// a tie): the page of the frozen peaks does not look like the forest.
+TEST(LevelSelect, EachPageShowsItsOwnWorldsBackground) {
+    ScreenScene s;
+    s.OpenWith("Menu_selectLVL", [](Data& d) { d.maxLVL = 30; });
+    std::set<std::string> seen;
+    for (int page = 0; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        std::map<int, int> levelsOfWorld;
+        for (SelectLVL_Item* item : s.world().FindComponents<SelectLVL_Item>()) {
+            ++levelsOfWorld[item->sceneName[item->sceneName.find_first_of("123456")] - '0'];
+        }
+        int world = 0;
+        for (const auto& [w, count] : levelsOfWorld) {
+            world = world == 0 || count > levelsOfWorld[world] ? w : world;
+        }
+        const std::string& shown = SelectLVL_Menu::instance->background->sprite;
+        EXPECT_EQ(shown, "bg/world" + std::to_string(world) + "_far");
+        EXPECT_TRUE(seen.insert(shown).second) << shown << " shows on two pages";
+        s.Tap("ScrollRight");
+    }
 }
 
 }  // namespace

@@ -44,6 +44,26 @@ TEST(Story, TheFirstLevelsStoryShowsEveryPageAndStartsTheLevelAfterTheLast) {
     EXPECT_EQ(s.world().SceneName(), "LVL 1-1");
 }
 
+// The pictures are painted with the characters in their lower three quarters: the text panel
+// keeps to the sky above them, and the picture reaches every edge of a 16:9 and a 20:9 screen.
+TEST(Story, PicturesFillTheScreenAndTheTextStaysAboveTheCharacters) {
+    for (int width : {1280, 1600}) {
+        SCOPED_TRACE(width);
+        ScreenScene s("en", "", width);
+        s.Open("LVL 1-1");
+        ASSERT_TRUE(s.Shown("StoryPopup"));
+        const sb::ScreenRect picture = StoryManager::instance->background->Rect();
+        EXPECT_LE(picture.x, 0.0f);
+        EXPECT_GE(picture.x + picture.w, static_cast<float>(width));
+        EXPECT_LE(picture.y, 0.0f);
+        EXPECT_GE(picture.y + picture.h, 720.0f);
+        const sb::ScreenRect panel = s.Object("TextPanel")->GetComponent<sb::Image>()->Rect();
+        EXPECT_LE(panel.y + panel.h, 720.0f * 0.27f);
+        EXPECT_GE(panel.x, 0.0f);
+        EXPECT_LE(panel.x + panel.w, static_cast<float>(width));
+    }
+}
+
 TEST(Story, SkipStartsTheLevelAtOnce) {
     ScreenScene s;
     s.Open("LVL 1-1");

@@ -111,6 +111,42 @@ TEST(UpgradeShop, RowsAtTheTopLevelsShowTheirState) {
     EXPECT_TRUE(Row(s, UpgradeItem::Type::damage)->upButton->interactable);
 }
 
+// Each row says what its next level gives, in the statistic's own unit; a purchase moves it on
+// and a maxed row shows only what the hero has.
+TEST(UpgradeShop, EachRowShowsWhatItsNextLevelGives) {
+    for (const char* lang : {"ru", "en"}) {
+        SCOPED_TRACE(lang);
+        ScreenScene s(lang);
+        s.OpenWith("Menu", [](Data& d) {
+            d.souls = 1000;
+            d.lvl_critMult = 5;
+        });
+        s.Tap("Upgrade");
+        ASSERT_TRUE(s.Shown("UpgradePopup"));
+        const Settings& t = DataManager::setting;
+        const std::string sec = std::string(lang) == "ru" ? " с" : " s";
+        auto n = [](float v) { return FormatNumber(v); };
+        struct Case {
+            UpgradeItem::Type type;
+            std::string shown;
+        };
+        const Case cases[] = {
+            {UpgradeItem::Type::hp, n(t.value_hp[0]) + " → " + n(t.value_hp[1])},
+            {UpgradeItem::Type::blink_cd,
+             n(t.value_blinkCD[0]) + sec + " → " + n(t.value_blinkCD[1]) + sec},
+            {UpgradeItem::Type::crit_chance,
+             n(t.value_critChance[0]) + "% → " + n(t.value_critChance[1]) + "%"},
+            {UpgradeItem::Type::crit_damage, "x" + n(t.value_critDamage[5])},  // at the maximum
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(Row(s, c.type)->gainText->text, c.shown);
+        }
+        s.Tap("Buy_hp");
+        EXPECT_EQ(Row(s, UpgradeItem::Type::hp)->gainText->text,
+                  n(t.value_hp[1]) + " → " + n(t.value_hp[2]));
+    }
+}
+
 TEST(UpgradeShop, ASoulsVideoPaysFortyAndAnUnfilledOneNothing) {
     for (bool fill : {true, false}) {
         SCOPED_TRACE(fill ? "fill" : "no fill");

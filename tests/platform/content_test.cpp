@@ -8,6 +8,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/ContentValidation.h"
 #include "platform/content/Fields.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/TileMapLayer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/EngineComponents.h"
@@ -133,6 +134,21 @@ TEST_F(ContentTest, SceneBuildsObjectsChildrenComponentsAndReferences) {
     ASSERT_TRUE(hero && eye && door);
     EXPECT_EQ(hero->tag, "Player");
     EXPECT_EQ(hero->layer, 2);
+    // The layers meet as physics.json says: the ground and hurt boxes do not.
+    Physics& physics = world.physics();
+    const int ground = physics.LayerIndex("Ground");
+    EXPECT_EQ(ground, 1);
+    EXPECT_FALSE(physics.LayersCollide(ground, hero->layer));
+    EXPECT_TRUE(physics.LayersCollide(0, hero->layer));
+    EXPECT_TRUE(physics.LayersCollide(ground, ground));
+    const int hurtbox = hero->layer;
+    physics.SetLayersCollide(ground, hurtbox, true);
+    ASSERT_TRUE(world.LoadSceneNow("Basic"));
+    EXPECT_FALSE(physics.LayersCollide(ground, hurtbox)) << "a scene starts with the content's";
+    hero = FindAny(world, "Hero");
+    eye = FindAny(world, "Eye");
+    door = FindAny(world, "door");
+    ASSERT_TRUE(hero && eye && door);
     EXPECT_EQ(hero->localPosition, Vec2(1, 2));
     EXPECT_EQ(hero->localRotation, 90.0f);
     EXPECT_EQ(hero->Facing(), -1);
@@ -357,6 +373,19 @@ TEST_F(BrokenContentTest, FaultsNameFileAndPlace) {
         {"not_an_object", "error: scenes/not_an_object.json: objects[0]: expected an object"},
         {"not_an_object", "warning: scenes/not_an_object.json: keep: unknown key"},
         {"missing_scene", "error: scenes/missing_scene.json: file not found"},
+        {"bad_json", "error: physics.json: layers[0].meets[2]: no layer \"Nowhere\""},
+        {"bad_json",
+         "error: physics.json: layers[0].meets: \"Default\" meets \"Ground\" but \"Ground\" "
+         "does not meet \"Default\""},
+        {"bad_json", "error: physics.json: layers[2].name: layer \"Ground\" is listed twice"},
+        {"bad_json", "error: physics.json: layers[3].name: a layer needs a name"},
+        {"bad_json",
+         "error: physics.json: layers[4].meets: missing: the list of layers \"Hurtbox\" meets"},
+        {"bad_json",
+         "error: physics.json: layers[5]: expected a layer with a \"name\" and what it "
+         "\"meets\""},
+        {"bad_json", "warning: physics.json: tiles.colour: unknown key"},
+        {"bad_json", "warning: physics.json: gravity: unknown key"},
         // Each of these showed in the game as a blank or a placeholder and passed unseen.
         {"lost_picture",
          "error: levels/lost_picture.tmj: tilesets[0].image: no picture \"levels/nowhere.png\""},
@@ -407,9 +436,18 @@ TEST_F(BrokenContentTest, ValidationReportsEveryBrokenFileOnce) {
     int errors = ValidateContent(kBroken, registry, lines);
     EXPECT_GE(errors, 20) << Joined(lines);
     for (const char* file : {"scenes/bad_json.json", "templates/cycle_b.json", "levels/faults.tmj",
-                             "levels/infinite.tmj"}) {
+                             "levels/infinite.tmj", "physics.json", "app.json"}) {
         EXPECT_TRUE(AnyLineHas(lines, std::string("error: ") + file)) << file << "\n"
                                                                       << Joined(lines);
+    }
+    // The application's name and organization name the folder of the player's data.
+    for (const char* line :
+         {"error: app.json: name: \"Soul/blink\" names a folder of the player's data: not empty, "
+          "no slashes",
+          "error: app.json: organization: \"\" names a folder",
+          "warning: app.json: icon: unknown "
+          "key"}) {
+        EXPECT_TRUE(AnyLineHas(lines, line)) << line << "\n" << Joined(lines);
     }
     // Animation machines name their file from the project root.
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {

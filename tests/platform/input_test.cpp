@@ -176,6 +176,48 @@ TEST_F(InputTest, ImageThatBlocksTouchesShieldsTheButtonsUnderIt) {
     EXPECT_EQ(counts.presses, 1);
 }
 
+// A thumb that lands on the fade over a starting level (or before the level has loaded) holds
+// run as soon as nothing covers the button any more; a button that acts on a click does not
+// take a finger that went down elsewhere.
+TEST_F(InputTest, AFingerAlreadyDownPressesAHoldButtonOnceNothingCoversIt) {
+    Counts& run = Counter();
+    Counts& menu = Counter();
+    GameObject* runObject = AddButton("Run", 0, 600, 100, 100, &run)->gameObject();
+    Button* clickOnly = AddButton("Menu", 200, 600, 100, 100);
+    clickOnly->onClick = [&menu] { ++menu.clicks; };
+    GameObject* fade = world.CreateObject("Fade");
+    Image* panel = fade->AddComponent<Image>();
+    panel->anchor = panel->pivot = {0.0f, 0.0f};
+    panel->size = {1280, 720};
+    panel->blocksTouches = true;
+    world.Wake(fade);
+
+    input().InjectTouch(0, true, {50, 650});
+    input().InjectTouch(1, true, {250, 650});
+    Frame();
+    EXPECT_EQ(run.presses, 0);
+    fade->SetActive(false);
+    Frame();
+    EXPECT_EQ(run.presses, 1);
+    EXPECT_FALSE(clickOnly->pressed);
+    Frame();
+    EXPECT_EQ(run.presses, 1);  // held, not pressed again every frame
+
+    // The button goes away under the finger and comes back: the finger takes it again.
+    runObject->SetActive(false);
+    Frame();
+    EXPECT_EQ(run.releases, 1);
+    runObject->SetActive(true);
+    Frame();
+    EXPECT_EQ(run.presses, 2);
+
+    input().InjectTouch(0, false, {50, 650});
+    input().InjectTouch(1, false, {250, 650});
+    Frame();
+    EXPECT_EQ(run.releases, 2);
+    EXPECT_EQ(menu.clicks, 0);
+}
+
 SDL_Event FingerEvent(Uint32 type, SDL_TouchID touch, SDL_FingerID finger, float x, float y) {
     SDL_Event e{};
     e.type = type;

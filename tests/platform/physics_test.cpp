@@ -34,6 +34,7 @@ public:
     };
 
     const char* TypeName() const override { return "Ear"; }
+    void Start() override { heardAtStart = Count(); }
     void OnTriggerEnter(const Contact& c) override { Note("trigger+", true, c); }
     void OnTriggerExit(const Contact& c) override { Note("trigger-", false, c); }
     void OnCollisionEnter(const Contact& c) override { Note("collision+", true, c); }
@@ -49,6 +50,7 @@ public:
     int Count() const { return static_cast<int>(heard.size()); }
 
     std::vector<Heard> heard;
+    int heardAtStart = -1;
     std::function<void(const Contact&)> onBegin;
 
 private:
@@ -607,6 +609,59 @@ TEST_F(ContactTest, ASceneLoadedFromInsideAReportFreesEverythingSafely) {
     }
     EXPECT_EQ(ear.Count("trigger+", "fresh"), 1);
 }
+
+// At 30 frames a second physics steps run before the first frame of an object made since the
+// last one (two of them here): what it meets then waits for its Start. The zone, started long
+// before, hears at once and may act on the newcomer before that Start.
+struct BeforeStart {
+    const char* name;
+    Vec2 heroVelocity;  // fast enough to leave the zone in one step, or still
+    std::function<void(GameObject* hero)> zoneOnBegin;
+    std::vector<std::string> heroHears;  // after its Start, in order
+};
+
+class BeforeStartTest : public ContactTest, public ::testing::WithParamInterface<BeforeStart> {};
+
+TEST_P(BeforeStartTest, ReportsWaitForTheFirstFrame) {
+    constexpr float kSlowFrame = 1.0f / 30.0f;
+    GameObject* zone = Shape("zone", {0, 0}, "zone", {3, 3}, true);
+    world.Wake(zone);
+    world.Frame(kSlowFrame);
+    GameObject* hero = Body("hero", {-1, 0}, "Player");
+    bool acted = false;
+    EarOf(zone).onBegin = [&](const Contact&) {
+        if (!acted && GetParam().zoneOnBegin) {
+            acted = true;
+            GetParam().zoneOnBegin(hero);
+        }
+    };
+    world.Wake(hero);
+    RbOf(hero).SetVelocity(GetParam().heroVelocity);
+    world.Frame(kSlowFrame);
+    EXPECT_GE(EarOf(zone).Count("trigger+", "Player"), 1) << "a started side hears at once";
+    EXPECT_EQ(EarOf(hero).heardAtStart, 0) << "nothing reaches the hero before its Start";
+    std::vector<std::string> heard;
+    for (const Ear::Heard& h : EarOf(hero).heard) {
+        heard.push_back(h.what + " " + h.otherTag);
+    }
+    EXPECT_EQ(heard, GetParam().heroHears);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BeforeStartTest,
+    ::testing::Values(BeforeStart{"Enter", {0, 0}, nullptr, {"trigger+ zone"}},
+                      BeforeStart{
+                          "EnterAndExit", {-100, 0}, nullptr, {"trigger+ zone", "trigger- zone"}},
+                      // Switched off and on before its Start: the first meeting, and its end,
+                      // are forgotten; the next one is heard.
+                      BeforeStart{"Reactivated",
+                                  {0, 0},
+                                  [](GameObject* hero) {
+                                      hero->SetActive(false);
+                                      hero->SetActive(true);
+                                  },
+                                  {"trigger+ zone"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContactTest, ATriggerOnAKinematicBodyStillMeetsStaticGround) {
     GameObject* wall = Shape("wall", {4, 0}, "Ground", {1, 4}, false);

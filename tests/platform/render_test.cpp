@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextCache.h"
 
 namespace sb {
 namespace {
@@ -491,6 +492,35 @@ TEST_F(RenderTest, ScreenshotWritesTheLastFrame) {
     SDL_FreeSurface(loaded);
     EXPECT_FALSE(renderer().SaveScreenshot("/nonexistent/dir/shot.png"));
     EXPECT_TRUE(Log::Contains("screenshot: cannot write /nonexistent/dir/shot.png"));
+}
+
+// A label that fits is drawn as authored; a longer one (a Russian line, a long word) shrinks
+// until all of it stays inside both ways, and the size found is the largest that does.
+TEST(TextFitTest, ALongLabelShrinksUntilItFitsAndAShortOneKeepsItsSize) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(software, nullptr);
+    {
+        TextCache texts;
+        texts.SetRenderer(software);
+        auto fits = [&](const std::string& text, int size, int w, int h) {
+            const Picture& p = texts.Get(text, size, true, w, TextCache::Align::kCenter);
+            return p.texture && p.width <= w && p.height <= h;
+        };
+        EXPECT_EQ(texts.FitSize("Next", 40, true, 300, 100), 40);
+        const std::string word = "Улучшить";
+        const int shrunk = texts.FitSize(word, 40, true, 150, 60);
+        EXPECT_LT(shrunk, 40);
+        EXPECT_TRUE(fits(word, shrunk, 150, 60));
+        EXPECT_FALSE(fits(word, shrunk + 1, 150, 60));
+        const std::string line = "Прыгните на стену и прыгните снова, чтобы забраться выше.";
+        const int wrapped = texts.FitSize(line, 40, true, 400, 70);
+        EXPECT_TRUE(fits(line, wrapped, 400, 70));
+        EXPECT_FALSE(fits(line, wrapped + 1, 400, 70));
+        texts.SetRenderer(nullptr);
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace

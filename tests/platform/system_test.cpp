@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "TempDir.h"
 #include "platform/scene/World.h"
@@ -45,6 +47,21 @@ TEST(SystemServices, DataDirectoryIsCreatedWithoutTrailingSlash) {
     world.system().SetDataDirectory(wanted + "/");
     EXPECT_EQ(world.system().DataDirectory(), wanted);
     EXPECT_TRUE(std::filesystem::is_directory(wanted));
+}
+
+// Without --data-dir the save lives in the system's folder for the application's name, so a
+// game that keeps its name finds the saves it wrote before.
+TEST(SystemServices, TheApplicationNameNamesThePerUserDataDirectory) {
+    TempDir home;
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::string kept = before ? before : "";
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    World world;
+    world.system().SetAppName("Fixture", "soulblink-tests");
+    const std::string dir = world.system().DataDirectory();
+    before ? setenv("XDG_DATA_HOME", kept.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(dir, (home.path() / "soulblink-tests" / "Fixture").string());
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
 }
 
 TEST(SystemServices, HeadlessRunLogsTheAddressInsteadOfOpeningIt) {

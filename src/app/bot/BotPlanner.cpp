@@ -243,6 +243,12 @@ void BotPlanner::Strike(BotIntent& out, float interval) {
     }
 }
 
+bool BotPlanner::BlinkClear(const BotView& v, int dir) const {
+    // The running hero's speed carries on through the blink, well past its own length.
+    const float carry = 2.5f;
+    return !senses_.WallAhead({v.hero.x, v.hero.y + 0.9f}, dir, v.reach.blink + carry).has_value();
+}
+
 void BotPlanner::ApproachExit(const BotView& v, BotIntent& out, float dt) {
     const float dx = v.exit.x - v.hero.x;
     if (!v.exitOpen) {
@@ -406,7 +412,8 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
         jumpTimer_ = 0.3f;
         return;
     }
-    if (!rising && overDanger && dir != 0 && v.canBlink && !v.onPlatform && v.jumpCount >= 2) {
+    if (!rising && overDanger && dir != 0 && v.canBlink && !v.onPlatform && v.jumpCount >= 2 &&
+        v.facing == dir && BlinkClear(v, dir)) {
         // Out of jumps over a pit: a blink holds the height across, if there is footing.
         for (float d = 1.0f; d <= v.reach.blink; d += kProbeStep) {
             float footing = 0.0f;

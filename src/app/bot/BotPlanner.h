@@ -39,6 +39,7 @@ public:
     void Travel(const BotView& view, float targetX, float arrive, BotIntent& out,
                 float dt) override;
     void Strike(BotIntent& out, float interval) override;
+    bool BlinkClear(const BotView& view, int dir) const override;
     void UseUltimate(const BotView& view, BotIntent& out) override;
     // Logs a decision once: the same key is not logged again while it is among the last few.
     void Say(const std::string& key, const std::string& line) override;

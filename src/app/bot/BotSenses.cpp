@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/bot/BotReach.h"
+#include "game/bosses/UltimateAttack.h"
+#include "game/enemies/Detector.h"
 #include "game/enemies/EnemyBrain.h"
 #include "game/enemies/EnemyController.h"
 #include "game/level/BossStoryManager.h"
@@ -132,6 +134,22 @@ void BotSenses::ReadLevel(BotView& v) const {
         }
         v.enemies.push_back(ReadEnemy(*body));
     }
+    // Ultimates come and go within a second: looked for every frame.
+    for (const UltimateAttack* u : world_.FindComponents<UltimateAttack>()) {
+        std::optional<BotBox> all;
+        for (const ObjectRef& ref : u->hitZones) {
+            const GameObject* zone = ref.Get();
+            std::optional<BotBox> box = zone ? Bounds(*zone) : std::nullopt;
+            if (box && u->phase != UltimateAttack::Phase::fade) {
+                all = all ? BotBox{std::min(all->left, box->left), std::max(all->right, box->right),
+                                   std::min(all->bottom, box->bottom), std::max(all->top, box->top)}
+                          : *box;
+            }
+        }
+        if (all) {
+            v.threats.push_back(BotThreat{*all, u->TimeToStrike()});
+        }
+    }
     for (const ObjectRef& ref : hazards_) {
         const GameObject* o = ref.Get();
         if (!o || !o->ActiveInHierarchy()) {
@@ -250,6 +268,19 @@ BotEnemy BotSenses::ReadEnemy(const EnemyController& body) const {
         e.kind = brain->BrainType();
         e.traits = brain->Traits();
         e.health = brain->Health();
+    }
+    if (const Animator* anim = o.GetComponent<Animator>()) {
+        e.action = anim->CurrentState();
+        e.actionTime = static_cast<float>(anim->ClipTime());
+    }
+    for (const auto& child : o.Children()) {
+        const Detector* d = child->GetComponent<Detector>();
+        if (d && d->colliderType == Detector::ColliderType::hitbox && child->ActiveInHierarchy()) {
+            if (std::optional<BotBox> box = Bounds(*child)) {
+                e.hasHitBox = true;
+                e.hitBox = *box;
+            }
+        }
     }
     return e;
 }

@@ -23,6 +23,9 @@ public:
     virtual void Travel(const BotView& view, float x, float arrive, BotIntent& out, float dt) = 0;
     // Presses attack, at most once every `interval` seconds.
     virtual void Strike(BotIntent& out, float interval) = 0;
+    // Whether a blink along `dir` (±1) stays clear of walls: a blink passes through what it
+    // meets, and a wall swallows the hero.
+    virtual bool BlinkClear(const BotView& view, int dir) const = 0;
     // Throws the ultimate at an enemy ahead on the hero's level, when it is ready.
     virtual void UseUltimate(const BotView& view, BotIntent& out) = 0;
     // Logs a line once while `key` is among the last few said.

@@ -1,5 +1,6 @@
 #include "app/bot/BotTactics.h"
 
+#include "app/bot/BossTactic.h"
 #include "app/bot/MeleeTactic.h"
 
 namespace sb {
@@ -7,6 +8,10 @@ namespace sb {
 BotTactics::BotTactics() : fallback_(std::make_unique<MeleeTactic>()) {
     // One line for each kind with a tactic of its own.
     Add(Detector::Type::melee, std::make_unique<MeleeTactic>());
+    for (Detector::Type boss : {Detector::Type::boss1, Detector::Type::boss2, Detector::Type::boss3,
+                                Detector::Type::boss5, Detector::Type::boss_main}) {
+        Add(boss, std::make_unique<BossTactic>());
+    }
 }
 
 void BotTactics::Add(Detector::Type kind, std::unique_ptr<BotTactic> tactic) {

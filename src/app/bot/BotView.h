@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/enemies/EnemyBrain.h"
@@ -42,6 +43,18 @@ struct BotEnemy {
     EnemyTraits traits;
     int facing = 1;  // +1 right, -1 left
     float health = 0.0f;
+    // What its animation shows, as a player reads a wind-up: the state playing ("Attack",
+    // "Cast", "Fire"...) and how long it has played; where its blows land.
+    std::string action;
+    float actionTime = 0.0f;
+    bool hasHitBox = false;
+    BotBox hitBox;
+};
+
+// A boss's ultimate attack object: where it will hurt and how soon.
+struct BotThreat {
+    BotBox box;
+    float timeToStrike = 0.0f;  // 0 once it strikes
 };
 
 // How far the hero gets, worked out from its tuning (content/player.json) and its body: the
@@ -106,6 +119,7 @@ struct BotView {
     std::vector<BotEnemy> enemies;  // alive ones
     std::vector<BotHazard> hazards;
     std::vector<BotHazard> barriers;  // solid things a lever takes away
+    std::vector<BotThreat> threats;
     std::vector<BotSwitch> switches;  // not yet struck
     int checkpointsReached = 0;
 

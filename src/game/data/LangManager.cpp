@@ -1,5 +1,6 @@
 #include "game/data/LangManager.h"
 
+#include <cctype>
 #include <utility>
 
 #include "game/data/DataManager.h"
@@ -32,6 +33,7 @@ std::string LangManager::start, LangManager::to_menu, LangManager::contin, LangM
     LangManager::name_demon, LangManager::name_enemy, LangManager::name_boss1,
     LangManager::name_boss2, LangManager::name_boss3, LangManager::name_boss4,
     LangManager::name_boss5;
+std::map<std::string, std::string> LangManager::extra;
 
 namespace {
 
@@ -99,7 +101,18 @@ void MatchTable(const std::string& name, const char* prefix, int first,
     }
 }
 
+bool IsTableKey(const std::string& name) {
+    for (const char* table : {"tutor", "story", "boss1", "boss2", "boss3", "boss4", "boss5"}) {
+        if (name.rfind(table, 0) == 0 && name.size() > std::string(table).size() &&
+            std::isdigit(static_cast<unsigned char>(name[std::string(table).size()]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Store(const std::string& name, const std::string& value) {
+    bool known = IsTableKey(name);
     MatchTable(name, "tutor", 1, LangManager::tutor, value);
     MatchTable(name, "story", 0, LangManager::story, value);
     MatchTable(name, "boss1", 0, LangManager::boss1, value);
@@ -110,7 +123,11 @@ void Store(const std::string& name, const std::string& value) {
     for (const SingleKey& k : SingleKeys()) {
         if (name == k.element) {
             *k.field = value;
+            known = true;
         }
+    }
+    if (!known) {
+        LangManager::extra[name] = value;
     }
 }
 
@@ -135,6 +152,9 @@ std::vector<std::string> LangManager::Keys() {
     TableKeys("boss5", 0, boss5, keys);
     for (const SingleKey& k : SingleKeys()) {
         keys.emplace_back(k.element);
+    }
+    for (const char* own : kOwnKeys) {
+        keys.emplace_back(own);
     }
     return keys;
 }
@@ -182,6 +202,12 @@ void LangManager::SwitchLang() {
     }
     DataManager::SaveData();
     LocalizeStrings();
+}
+
+const std::string& LangManager::Text(const std::string& key) {
+    static const std::string none;
+    auto it = extra.find(key);
+    return it == extra.end() ? none : it->second;
 }
 
 bool LangManager::LoadFromText(const std::string& text, std::string* error) {

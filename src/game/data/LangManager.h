@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,18 @@ public:
     void LocalizeStrings();
     // The same loading from a text, for the asset checks: false when it does not parse.
     static bool LoadFromText(const std::string& text, std::string* error);
-    // Every element name the loader fills a text from: the table keys, then the single ones.
+    // Every element name the loader fills a text from: the table keys, the single ones, then
+    // the game's own texts (kOwnKeys). Both files must have all of them.
     static std::vector<std::string> Keys();
+    // A tutorial sign's own text ("sign_..."), which only the levels that place the sign need.
+    static bool IsSignKey(const std::string& name) { return name.rfind("sign_", 0) == 0; }
+    // Texts the game reads through Text() beyond the tables and fields: the shop's unit of
+    // time and the name on a sign's Space key.
+    static constexpr const char* kOwnKeys[] = {"unit_seconds", "key_space"};
+
+    // A text outside the tables and fields above (units, the texts of later signs), by its
+    // element name; empty when neither asset loaded has it.
+    static const std::string& Text(const std::string& key);
 
     static constexpr const char* kRussian = "Русский";
     static constexpr const char* kEnglish = "English";
@@ -46,4 +57,6 @@ public:
         revive_text, revive_yes, revive_no, upgrade_video, fullgame_text, fullgame_button, name_gg,
         name_girl, name_demon, name_enemy, name_boss1, name_boss2, name_boss3, name_boss4,
         name_boss5;
+    // Every other element of the asset, by name.
+    static std::map<std::string, std::string> extra;
 };

@@ -1,7 +1,6 @@
 #include "game/enemies/AI_melee.h"
 
 #include "game/data/DataManager.h"
-#include "game/player/PlayerController.h"
 
 AI_melee::AI_melee() {
     state = State::follow;
@@ -14,30 +13,5 @@ AI_melee::AI_melee() {
 }
 
 void AI_melee::Start() {
-    started_ = true;
     SetState(State::patrol);
-    // The sensors may have met the hero in the physics step before this first frame; what
-    // they told then counts from now on.
-    if (isDetectRange) {
-        SetState(State::follow);
-    }
-    if (playerToHit) {
-        SetState(State::attack);
-    }
-}
-
-void AI_melee::SetDetectRange(bool detect) {
-    if (!started_) {
-        isDetectRange = detect;
-        return;
-    }
-    BrainBase::SetDetectRange(detect);
-}
-
-void AI_melee::SetAttackRange(PlayerController* playerController) {
-    if (!started_) {
-        playerToHit = playerController;
-        return;
-    }
-    BrainBase::SetAttackRange(playerController);
 }

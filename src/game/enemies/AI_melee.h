@@ -14,11 +14,4 @@ public:
     const char* TypeName() const override { return "AI_melee"; }
     Detector::Type BrainType() const override { return Detector::Type::melee; }
     void Start() override;
-
-    void SetDetectRange(bool detect) override;
-    void SetAttackRange(PlayerController* playerController) override;
-
-private:
-    // Sensor reports that arrive before the first frame are kept and acted on in Start.
-    bool started_ = false;
 };

@@ -260,17 +260,23 @@ void BrainBase::HitPlayer() {
     }
 }
 
-void BrainBase::FinishAttack() {
+bool BrainBase::EndAttack() {
     attacking = false;
     if (animator) {
         animator->speed = 1.0f;
     }
     if (LevelLost()) {
         SetState(State::returnToPatrol);
-        return;
+        return false;
     }
     StopBrainRoutines();
-    StartRoutine(playerToHit ? "AttackAfterDelay" : "FollowAfterDelay");
+    return true;
+}
+
+void BrainBase::FinishAttack() {
+    if (EndAttack()) {
+        StartRoutine(playerToHit ? "AttackAfterDelay" : "FollowAfterDelay");
+    }
 }
 
 // ---- The hit rule ----

@@ -155,6 +155,9 @@ protected:
     // routines by name never ends it. It is registered as "TurnAround" too, for brains that
     // start it by name.
     void StartTurnAround();
+    // The first steps at the end of an attack: no longer attacking, the playback speed back to
+    // 1, home when the level is lost (false), else the routines stopped (true).
+    bool EndAttack();
     // Registers the animation events "HitPlayer" and "FinishAttack".
     void RegisterAttackEvents();
     void PlaySound(const std::string& clip, float volume, float randomize) const;

@@ -89,14 +89,17 @@ EnemyBrain* Detector::Brain() const {
     return nullptr;
 }
 
+// A brain switched off (without tuning, or dead) hears nothing of what its sensors see.
 void Detector::SetDetect(bool detect) {
-    if (EnemyBrain* brain = Brain()) {
+    EnemyBrain* brain = Brain();
+    if (brain && brain->IsActiveAndEnabled()) {
         brain->SetDetectRange(detect);
     }
 }
 
 void Detector::SetAttack(PlayerController* playerController) {
-    if (EnemyBrain* brain = Brain()) {
+    EnemyBrain* brain = Brain();
+    if (brain && brain->IsActiveAndEnabled()) {
         brain->SetAttackRange(playerController);
     }
 }

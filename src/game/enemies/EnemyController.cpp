@@ -11,7 +11,6 @@
 #include "game/ui/NumberFormat.h"
 #include "game/world/DamageText.h"
 #include "game/world/FinishLevelZone.h"
-#include "game/world/GameLayers.h"
 #include "game/world/PoolManager.h"
 #include "platform/content/Fields.h"
 #include "platform/render/Animator.h"
@@ -72,7 +71,6 @@ void EnemyController::Awake() {
     animator = gameObject()->GetComponent<sb::Animator>();
     rend = gameObject()->GetComponent<sb::SpriteRenderer>();
     player = world().FindWithTag("Player");
-    game_layers::Apply(world().physics());
 }
 
 void EnemyController::Start() {

@@ -81,6 +81,9 @@ void FinishLVL_Menu::ShowRate(bool show) {
     if (show) {
         DataManager::data.rateShowCount += 1;
         DataManager::SaveData();
+        // One request at a time: the full-edition card waits for another visit rather than
+        // standing under the rating and coming back once it is answered.
+        Show(FullGamePopup, false);
     }
     Show(RatePopup, show);
 }

@@ -6,6 +6,7 @@
 #include "game/data/DataManager.h"
 #include "game/level/MainManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/ControlBindings.h"
 #include "game/ui/NumberFormat.h"
 #include "platform/content/Fields.h"
 #include "platform/input/Input.h"
@@ -93,60 +94,41 @@ void UI_Manager::Update() {
 
 // The keyboard in the order the desktop build has always tested it, then a game controller.
 void UI_Manager::ReadKeys() {
+    using namespace Controls;
     const sb::Input& input = world().input();
-    if (input.GetKeyDown("D")) {
-        Button_RunRight();
+    for (const bool pad : {false, true}) {
+        auto down = [&](const ControlBinding& c) { return input.GetKeyDown(pad ? c.pad : c.key); };
+        auto up = [&](const ControlBinding& c) { return input.GetKeyUp(pad ? c.pad : c.key); };
+        if (down(kRunRight)) {
+            Button_RunRight();
+        }
+        if (down(kRunLeft)) {
+            Button_RunLeft();
+        }
+        if (up(kRunRight)) {
+            Button_StopRunRight();
+        }
+        if (up(kRunLeft)) {
+            Button_StopRunLeft();
+        }
+        if (down(kJump)) {
+            Button_Jump();
+        }
+        if (down(kBlink)) {
+            Button_Blink();
+        }
+        if (down(kAttack)) {
+            Button_Attack();
+        }
+        if (down(kSuper)) {
+            Button_SuperAttack();
+        }
+        if (!pad && input.GetKeyDown("R") && MainManager::instance) {
+            MainManager::instance->RestartLevel();
+        }
     }
-    if (input.GetKeyDown("A")) {
-        Button_RunLeft();
-    }
-    if (input.GetKeyUp("D")) {
-        Button_StopRunRight();
-    }
-    if (input.GetKeyUp("A")) {
-        Button_StopRunLeft();
-    }
-    if (input.GetKeyDown("W")) {
-        Button_Jump();
-    }
-    if (input.GetKeyDown("E")) {
-        Button_Blink();
-    }
-    if (input.GetKeyDown("Space")) {
-        Button_Attack();
-    }
-    if (input.GetKeyDown("Q")) {
-        Button_SuperAttack();
-    }
-    if (input.GetKeyDown("R") && MainManager::instance) {
-        MainManager::instance->RestartLevel();
-    }
-
-    if (input.GetKeyDown("PadRight")) {
-        Button_RunRight();
-    }
-    if (input.GetKeyDown("PadLeft")) {
-        Button_RunLeft();
-    }
-    if (input.GetKeyUp("PadRight")) {
-        Button_StopRunRight();
-    }
-    if (input.GetKeyUp("PadLeft")) {
-        Button_StopRunLeft();
-    }
-    if (input.GetKeyDown("PadA")) {
-        Button_Jump();
-    }
-    if (input.GetKeyDown("PadB")) {
-        Button_Blink();
-    }
-    if (input.GetKeyDown("PadX")) {
-        Button_Attack();
-    }
-    if (input.GetKeyDown("PadY")) {
-        Button_SuperAttack();
-    }
-    if (input.GetKeyDown("PadStart")) {
+    // Escape and the back key pause through the pause button (BackKey).
+    if (input.GetKeyDown(kPause.pad)) {
         PauseGame();
     }
 }

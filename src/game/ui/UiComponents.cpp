@@ -8,6 +8,7 @@
 #include "game/ui/SelectLVL_Menu.h"
 #include "game/ui/SettingMenu.h"
 #include "game/ui/Tutor.h"
+#include "game/ui/TutorialSign.h"
 #include "game/ui/UI_Manager.h"
 #include "game/ui/UpgradeItem.h"
 #include "game/ui/UpgradeMenu.h"
@@ -20,6 +21,7 @@ void RegisterUiComponents(sb::ComponentRegistry& registry) {
     registry.Add<SettingMenu>();
     registry.Add<ReviveMenu>();
     registry.Add<Tutor>();
+    registry.Add<TutorialSign>();
     registry.Add<UpgradeMenu>();
     registry.Add<UpgradeItem>();
     registry.Add<SelectLVL_Menu>();

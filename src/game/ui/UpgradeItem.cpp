@@ -16,33 +16,57 @@
 
 namespace {
 
-// What each row sells: its name in content, its level in the save record, its prices and its
-// label.
+// How a statistic's value reads: 100, 2.7 s, 10%, x1.8.
+enum class Unit { plain, seconds, percent, times };
+
+// What each row sells: its name in content, its level in the save record, its prices, its
+// label, and the values it takes level by level.
 struct Statistic {
     const char* name;
     int32_t Data::*level;
     Settings::PriceTable Settings::*price;
     std::string* label;
+    Settings::ValueTable Settings::*value;
+    Unit unit;
 };
 
 const std::array<Statistic, 7>& Statistics() {
     static const std::array<Statistic, 7> table = {{
-        {"damage", &Data::lvl_damage, &Settings::price_damage, &LangManager::up_damage},
-        {"hp", &Data::lvl_hp, &Settings::price_hp, &LangManager::up_hp},
-        {"blink_cd", &Data::lvl_blinkCD, &Settings::price_blinkCD, &LangManager::up_blinkCD},
-        {"ulta_cd", &Data::lvl_ultimateCD, &Settings::price_ultaCD, &LangManager::up_ultaCD},
+        {"damage", &Data::lvl_damage, &Settings::price_damage, &LangManager::up_damage,
+         &Settings::value_damage, Unit::plain},
+        {"hp", &Data::lvl_hp, &Settings::price_hp, &LangManager::up_hp, &Settings::value_hp,
+         Unit::plain},
+        {"blink_cd", &Data::lvl_blinkCD, &Settings::price_blinkCD, &LangManager::up_blinkCD,
+         &Settings::value_blinkCD, Unit::seconds},
+        {"ulta_cd", &Data::lvl_ultimateCD, &Settings::price_ultaCD, &LangManager::up_ultaCD,
+         &Settings::value_ultaCD, Unit::seconds},
         {"ulta_damage", &Data::lvl_ultimateDamage, &Settings::price_ultaDamage,
-         &LangManager::up_ultaDamage},
+         &LangManager::up_ultaDamage, &Settings::value_ultaDamage, Unit::plain},
         {"crit_chance", &Data::lvl_critChance, &Settings::price_critChance,
-         &LangManager::up_critChance},
+         &LangManager::up_critChance, &Settings::value_critChance, Unit::percent},
         {"crit_damage", &Data::lvl_critMult, &Settings::price_critDamage,
-         &LangManager::up_critDamage},
+         &LangManager::up_critDamage, &Settings::value_critDamage, Unit::times},
     }};
     return table;
 }
 
 const Statistic& StatisticOf(UpgradeItem::Type type) {
     return Statistics()[static_cast<size_t>(type)];
+}
+
+std::string ValueText(float value, Unit unit) {
+    const std::string number = FormatNumber(value);
+    switch (unit) {
+        case Unit::seconds:
+            return number + " " + LangManager::Text("unit_seconds");
+        case Unit::percent:
+            return number + "%";
+        case Unit::times:
+            return "x" + number;
+        case Unit::plain:
+            break;
+    }
+    return number;
 }
 
 const sb::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -74,6 +98,7 @@ void UpgradeItem::Read(sb::Fields& f) {
     f.GetRef("upButton", upButton);
     f.GetRef("upText", upText);
     f.GetRef("soulIcon", soulIcon);
+    f.GetRef("gainText", gainText);
 }
 
 void UpgradeItem::Awake() {
@@ -117,6 +142,22 @@ void UpgradeItem::UpdateItem() {
     SetLabel(priceText, maxed ? std::string() : FormatNumber(price));
     SetLabel(upText, maxed ? LangManager::max : LangManager::up);
     Show(soulIcon, level < kMaxLevel);
+    SetLabel(gainText, GainText());
+}
+
+// What the next level gives: "100 → 120"; at the maximum only what the hero has.
+std::string UpgradeItem::GainText() const {
+    const Statistic& stat = StatisticOf(type);
+    const Settings::ValueTable& values = DataManager::setting.*(stat.value);
+    const int level = Level();
+    if (level < 0 || static_cast<size_t>(level) >= values.size()) {
+        return "";  // a damaged record: no value to show
+    }
+    const std::string now = ValueText(values[static_cast<size_t>(level)], stat.unit);
+    if (static_cast<size_t>(level) + 1 >= values.size()) {
+        return now;
+    }
+    return now + " → " + ValueText(values[static_cast<size_t>(level) + 1], stat.unit);
 }
 
 void UpgradeItem::SetUpPoints(int level) {

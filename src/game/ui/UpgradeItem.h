@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -9,11 +10,12 @@ class Button;
 class Text;
 }  // namespace sb
 
-// One row of the upgrade shop: a hero statistic's name, its level as five pips, the price of
-// the next level and the buy button.
+// One row of the upgrade shop: a hero statistic's name, its level as five pips, what the next
+// level gives ("100 → 120"), the price of the next level and the buy button.
 // Authored fields: "itemType" (the row's `type`; "type" itself names the component in content:
 // "damage", "hp", "blink_cd", "ulta_cd", "ulta_damage", "crit_chance", "crit_damage"); "priceText",
-// "nameText", "upText" (labels); "upPoint" (ids of the five pips); "upButton"; "soulIcon".
+// "nameText", "upText", "gainText" (labels); "upPoint" (ids of the five pips); "upButton";
+// "soulIcon".
 class UpgradeItem : public sb::Component {
 public:
     enum class Type {
@@ -39,6 +41,7 @@ public:
     // the maximum).
     int Level() const;
     float NextPrice() const;
+    std::string GainText() const;
 
     Type type = Type::damage;
     sb::Text* priceText = nullptr;
@@ -47,6 +50,7 @@ public:
     sb::Button* upButton = nullptr;
     sb::Text* upText = nullptr;
     sb::GameObject* soulIcon = nullptr;
+    sb::Text* gainText = nullptr;
 
 private:
     int& LevelField() const;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/enemies/Detector.h"
-#include "game/world/GameLayers.h"
 #include "game/world/PoolManager.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/CircleCollider.h"
@@ -69,10 +68,6 @@ void ProjectileController::OnEnable() {
     if (!move) {
         ShowExploded(false);
     }
-}
-
-void ProjectileController::Awake() {
-    game_layers::Apply(world().physics());
 }
 
 void ProjectileController::Start() {

@@ -26,7 +26,6 @@ public:
     void Read(sb::Fields& fields) override;
     void HashState(sb::StateHasher& hasher) const override;
     void OnEnable() override;
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnTriggerEnter(const sb::Contact& contact) override;

@@ -1,6 +1,5 @@
 #include "game/world/Soul.h"
 
-#include "game/world/GameLayers.h"
 #include "platform/content/Fields.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -17,7 +16,6 @@ Soul::Soul() {
 }
 
 void Soul::Awake() {
-    game_layers::Apply(world().physics());
     collider_ = gameObject()->GetComponent<sb::Collider>();
 }
 

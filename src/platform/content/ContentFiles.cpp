@@ -42,4 +42,15 @@ ContentFiles::MapEntry& ContentFiles::Map(const std::string& relPath, ContentRep
     return *maps_.emplace(relPath, std::move(entry)).first->second;
 }
 
+const PhysicsSettings& ContentFiles::Physics(ContentReport& report) {
+    if (!physics_) {
+        physics_ = std::make_unique<PhysicsSettings>();
+        JsonEntry& file = Json(PhysicsSettings::kFile, report);
+        if (file.ok) {
+            ReadPhysicsSettings(file.doc, report, *physics_);
+        }
+    }
+    return *physics_;
+}
+
 }  // namespace sb

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/content/PhysicsSettings.h"
 #include "platform/content/TiledMap.h"
 
 namespace sb {
@@ -38,11 +39,14 @@ public:
     // The entry when the file was read before, else nullptr (no disk access).
     JsonEntry* CachedJson(const std::string& relPath);
     MapEntry& Map(const std::string& relPath, ContentReport& report);
+    // physics.json, read once; its faults are reported that one time.
+    const PhysicsSettings& Physics(ContentReport& report);
 
 private:
     std::string root_;
     std::map<std::string, std::unique_ptr<JsonEntry>> json_;
     std::map<std::string, std::unique_ptr<MapEntry>> maps_;
+    std::unique_ptr<PhysicsSettings> physics_;
 };
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 
 #include "platform/content/ContentJson.h"
 #include "platform/content/ContentReport.h"
+#include "platform/content/PhysicsSettings.h"
 #include "platform/physics/ChainOutlines.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Animator.h"
@@ -16,14 +17,20 @@
 
 namespace sb {
 
-int ContentLayerByName(World& world, std::string_view name) {
-    // The layers content may name; anything else is a typo worth reporting, not a new layer.
-    static constexpr std::string_view kLayers[] = {"Default", "Ground",      "Hurtbox",
-                                                   "Enemy",   "Projectile",  "Pickup",
-                                                   "UI",      "EnemySensor", "EnemyHurtbox"};
-    // Registered in this order, so every world numbers them the same.
-    for (std::string_view known : kLayers) {
-        world.physics().LayerByName(known);
+void ApplyContentLayers(World& world, const PhysicsSettings& settings) {
+    world.physics().ApplyLayerTable(settings.layers);
+}
+
+void EnsureContentLayers(World& world, const PhysicsSettings& settings) {
+    if (!world.physics().HasLayerTable()) {
+        ApplyContentLayers(world, settings);
+    }
+}
+
+int ContentLayerByName(World& world, const PhysicsSettings& settings, std::string_view name) {
+    // A name the content file does not list is a typo worth reporting, not a new layer.
+    if (settings.layers.Find(name) < 0) {
+        return -1;
     }
     return world.physics().LayerIndex(name);
 }

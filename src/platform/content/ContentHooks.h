@@ -12,12 +12,18 @@ class World;
 class GameObject;
 
 class ContentReport;
+struct PhysicsSettings;
 
 // The places where content loading leans on other engine services; each is one function so
 // the service can change without touching the loaders.
 
-// Layer number of a layer name for GameObject::layer; -1 when there is no such layer.
-int ContentLayerByName(World& world, std::string_view name);
+// Gives the world's physics the content's layers and which of them meet (at each scene load).
+void ApplyContentLayers(World& world, const PhysicsSettings& settings);
+// The same for a world that has none yet (one that builds from content without a scene).
+void EnsureContentLayers(World& world, const PhysicsSettings& settings);
+// Layer number of a layer name for GameObject::layer, once the layers are applied; -1 when the
+// content has no such layer.
+int ContentLayerByName(World& world, const PhysicsSettings& settings, std::string_view name);
 
 // Collision outlines of the solid tiles of one map layer, tile units, y up.
 std::vector<OutlineLoop> ContentChainOutlines(const TileSolidMask& mask);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/ContentHooks.h"
 #include "platform/content/ContentJson.h"
 #include "platform/content/MapBuilder.h"
 #include "platform/content/ObjectBuilder.h"
@@ -68,6 +69,8 @@ bool ContentLibrary::BuildScene(World& world, int buildIndex) {
         report_.Error(kOrderFile, "", "no scene at build index " + std::to_string(buildIndex));
         return false;
     }
+    // Each scene starts with the layers as the content has them.
+    ApplyContentLayers(world, files_.Physics(report_));
     const std::string file = "scenes/" + SceneName(buildIndex) + ".json";
     ContentFiles::JsonEntry& entry = files_.Json(file, report_);
     if (!entry.ok) {

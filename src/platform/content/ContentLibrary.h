@@ -37,6 +37,8 @@ public:
 
     // Builds a level map on its own, as a scene naming it would; false on any fault.
     bool BuildMap(World& world, const std::string& mapPath);
+    // The physics layers and tile collision of physics.json.
+    const PhysicsSettings& Physics() { return files_.Physics(report_); }
 
 private:
     void ReadSceneOrder();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/content/AppInfo.h"
 #include "platform/content/ContentHooks.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/render/AnimatorLibrary.h"
@@ -55,6 +56,7 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
         AnimatorLibrary::SetAnimDir(contentRoot + "/anim");
     }
 
+    library.Physics();
     WorldOptions options;
     options.headless = true;
     for (int i = 0; i < library.SceneCount(); ++i) {
@@ -81,6 +83,8 @@ int ValidateContent(const std::string& contentRoot, const ComponentRegistry& reg
     }
 
     SpriteLibrary::ValidateAll(report);
+    AppInfo app;
+    ReadAppInfo(contentRoot, report, app);
 
     SpriteLibrary::SetArtDir(artDir);
     if (AnimatorLibrary::AnimDir() != animDir) {

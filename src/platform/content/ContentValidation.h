@@ -8,8 +8,9 @@ namespace sb {
 class ComponentRegistry;
 
 // Checks all content under `contentRoot`: the build order, every scene it lists (each built in
-// a scratch headless world and never woken), every template, every level map and every
-// animation state machine. Each fault and warning becomes one line of `lines`
+// a scratch headless world and never woken), every template, every level map, every animation
+// state machine, the physics layers (physics.json) and the application's name (app.json). Each
+// fault and warning becomes one line of `lines`
 // ("error: file: place: fault"); returns the number of errors.
 int ValidateContent(const std::string& contentRoot, const ComponentRegistry& registry,
                     std::vector<std::string>& lines);

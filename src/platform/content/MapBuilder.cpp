@@ -1,12 +1,15 @@
 #include "platform/content/MapBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
 
+#include "platform/content/ContentFiles.h"
 #include "platform/content/ContentHooks.h"
 #include "platform/content/ContentJson.h"
 #include "platform/content/ObjectBuilder.h"
+#include "platform/content/PhysicsSettings.h"
 #include "platform/content/TiledMap.h"
 #include "platform/physics/ChainCollider.h"
 #include "platform/render/TileMapLayer.h"
@@ -109,7 +112,9 @@ void MapBuilder::BuildTileLayer(const TiledMap& map, const TiledLayer& layer, Bu
         data.spacing = tileset->spacing;
     }
 
-    bool solid = layer.name == "Ground" || layer.name == "Walls";
+    const PhysicsSettings& physics = objects_.files().Physics(*unit.report);
+    const std::vector<std::string>& solidByName = physics.solidTileLayers;
+    bool solid = std::find(solidByName.begin(), solidByName.end(), layer.name) != solidByName.end();
     for (size_t i = 0; i < layer.properties.size(); ++i) {
         const TiledProperty& p = layer.properties[i];
         const std::string at = IndexPlace(layer.place, "properties", i);
@@ -170,10 +175,12 @@ void MapBuilder::BuildTileLayer(const TiledMap& map, const TiledLayer& layer, Bu
         }
         object->AddComponent<ChainCollider>()->SetPoints(std::move(points), true);
     }
-    object->tag = "Ground";
-    int ground = ContentLayerByName(objects_.world(), "Ground");
+    object->tag = physics.tileTag;
+    int ground = ContentLayerByName(objects_.world(), physics, physics.tileLayer);
     if (ground < 0) {
-        Fault(unit, layer.place, "no layer \"Ground\" for the map's collision");
+        Fault(unit, layer.place,
+              std::string("no physics layer for the map's collision (see ") +
+                  PhysicsSettings::kFile + ")");
     } else {
         object->layer = ground;
     }

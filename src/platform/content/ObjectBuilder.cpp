@@ -35,6 +35,9 @@ ObjectBuilder::ObjectBuilder(World& world, const ComponentRegistry& registry, Co
       names_(names),
       reportErrorsAtStart_(report.Errors()) {
     quiet_.echoToLog = false;
+    // A world that builds from content without loading a scene gets the layers before its
+    // first object, so what it builds meets as the content says from the first step.
+    EnsureContentLayers(world_, files_.Physics(report_));
 }
 
 int ObjectBuilder::Faults() const {
@@ -73,7 +76,7 @@ bool ObjectBuilder::ReadLayer(Fields& fields, const std::string& place, BuildUni
     if (!fields.Get("layer", name)) {
         return false;
     }
-    int number = ContentLayerByName(world_, name);
+    int number = ContentLayerByName(world_, files_.Physics(report_), name);
     if (number < 0) {
         Fault(unit, KeyPlace(place, "layer"), "unknown layer \"" + name + "\"");
         return false;

@@ -40,6 +40,7 @@ void Input::Poll() {
     for (auto& [name, key] : keys_) {
         key.down = false;
         key.up = false;
+        key.consumed = false;
     }
     frameEvents_.clear();
 
@@ -67,6 +68,7 @@ void Input::Poll() {
     for (const InputEvent& event : batch) {
         Apply(event);
     }
+    PickUpHeldFingers();
     recorder_.Flush();
 
     world_.ads().Update(world_.clock.UnscaledDeltaTime());
@@ -95,6 +97,18 @@ bool Input::GetKeyUp(std::string_view key) const {
 bool Input::GetKey(std::string_view key) const {
     const KeyState* k = Key(key);
     return k && k->held;
+}
+
+bool Input::ConsumeKeyDown(std::string_view key) {
+    if (!GetKeyDown(key)) {
+        return false;
+    }
+    KeyState& k = keys_[CanonicalKeyName(key)];
+    if (k.consumed) {
+        return false;
+    }
+    k.consumed = true;
+    return true;
 }
 
 void Input::Apply(const InputEvent& event) {
@@ -135,6 +149,11 @@ void Input::Apply(const InputEvent& event) {
 
 void Input::Applied(const InputEvent& event) {
     frameEvents_.push_back(event);
+    if (event.kind == InputEvent::Kind::TouchDown) {
+        lastDevice_ = event.pointer >= 0 ? Device::touch : Device::keyboard;  // -1: the mouse
+    } else if (event.kind == InputEvent::Kind::Press) {
+        lastDevice_ = event.name.rfind("Pad", 0) == 0 ? Device::pad : Device::keyboard;
+    }
     if (recorder_.IsOpen()) {
         recorder_.WriteLine(InputScript::FormatEvent(frame_, event));
     }
@@ -188,6 +207,27 @@ void Input::PointerUp(const InputEvent& event) {
     Button* button = Held(state);
     if (button && !HeldByOther(event.pointer, button)) {
         button->Release(button->HitTest(event.position));
+    }
+}
+
+// A finger that went down where no control could take it (on the fade over a level that is
+// starting, during a scene load, on a popup that has closed since) presses the control under it
+// once there is one, so a thumb resting on run is not lost until it is lifted. Only controls
+// that act on press take such a finger: a click needs a finger that went down on the button.
+void Input::PickUpHeldFingers() {
+    for (auto& [id, state] : pointers_) {
+        Button* held = Held(state);
+        if (held && held->pressed) {
+            continue;
+        }
+        Button* button = TargetAt(state.position);
+        if (!button || !button->onPress) {
+            continue;
+        }
+        if ((HeldByOther(id, button) && button->pressed) || button->Press()) {
+            state.button = button;
+            state.objectId = button->gameObject()->id();
+        }
     }
 }
 
@@ -386,6 +426,9 @@ void Input::SetWindowOpen(bool open) {
     }
     windowOpen_ = open;
     if (open) {
+        if (SDL_GetNumTouchDevices() > 0) {
+            lastDevice_ = Device::touch;
+        }
         sdl_->Start();
     } else {
         sdl_->Stop();

@@ -36,8 +36,14 @@ class SdlInputSource;
 // whose touch target holds the point and release that same button when they lift, so one
 // finger can hold run while another taps jump. A point inside a drawn button goes to it even
 // when a neighbour's margin reaches over it. An image that blocks touches stops the search.
+// A finger that holds no control presses a control that acts on press (a run button) as soon
+// as one lies under it, e.g. when the fade over a starting level is gone.
 class Input {
 public:
+    // What the player last played with: the game names touch buttons on a touch screen, keys
+    // on a keyboard and buttons on a controller (the tutorial signs).
+    enum class Device { touch, keyboard, pad };
+
     explicit Input(World& world);
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
@@ -50,7 +56,13 @@ public:
     bool GetKeyDown(std::string_view key) const;
     bool GetKeyUp(std::string_view key) const;
     bool GetKey(std::string_view key) const;
+    // True once per press: for the first caller this frame that handles the key for everyone
+    // (the back key closes one popup, not the popup and then the one under it).
+    bool ConsumeKeyDown(std::string_view key);
     bool PointerHeld(int pointer) const { return pointers_.count(pointer) != 0; }
+    // A finger makes it touch, a key or the mouse keyboard, a controller pad; before any input
+    // it is touch where the device has a touch screen, else keyboard.
+    Device LastDevice() const { return lastDevice_; }
     // The edges applied this frame, in order (releases made by ReleaseAll included).
     const std::vector<InputEvent>& FrameEvents() const { return frameEvents_; }
 
@@ -96,6 +108,7 @@ private:
         bool held = false;
         bool down = false;
         bool up = false;
+        bool consumed = false;
     };
     struct PointerState {
         Vec2 position;
@@ -112,6 +125,7 @@ private:
     void PointerDown(const InputEvent& event);
     void PointerUp(const InputEvent& event);
     void Tap(const InputEvent& event);
+    void PickUpHeldFingers();
     void FocusChanged(bool focused);
     Button* TargetAt(Vec2 point) const;
     Button* Held(const PointerState& pointer) const;
@@ -135,6 +149,7 @@ private:
     std::unique_ptr<SdlInputSource> sdl_;
     bool windowOpen_ = false;
     bool focused_ = true;
+    Device lastDevice_ = Device::keyboard;
 };
 
 }  // namespace sb

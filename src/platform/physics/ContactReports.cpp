@@ -2,6 +2,7 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace sb {
 namespace {
@@ -39,6 +40,7 @@ void ContactReports::BeginContact(b2Contact* contact) {
     rec.side[1].collider = b->handle_;
     rec.side[1].told = false;
     rec.contact = contact;
+    rec.serial = nextSerial_++;
     rec.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     rec.open = true;
     a->openContacts_.push_back(r);
@@ -123,10 +125,13 @@ void ContactReports::DeliverEnd(uint32_t record) {
 }
 
 void ContactReports::Tell(uint32_t record, int side, bool begin) {
-    const ColliderHandle ownHandle = records_[record].side[side].collider;
-    const ColliderHandle otherHandle = records_[record].side[1 - side].collider;
-    const bool trigger = records_[record].trigger;
-    Collider* own = physics_.Resolve(ownHandle);
+    Told told;
+    told.own = records_[record].side[side].collider;
+    told.other = records_[record].side[1 - side].collider;
+    told.serial = records_[record].serial;
+    told.trigger = records_[record].trigger;
+    told.begin = begin;
+    Collider* own = physics_.Resolve(told.own);
     if (!own) {
         return;
     }
@@ -135,7 +140,7 @@ void ContactReports::Tell(uint32_t record, int side, bool begin) {
     // checked again before the next one.
     size_t count = object->Components().size();
     for (size_t i = 0; i < count; ++i) {
-        own = physics_.Resolve(ownHandle);
+        own = physics_.Resolve(told.own);
         if (!own || !Hears(object) || i >= object->Components().size()) {
             return;
         }
@@ -143,23 +148,44 @@ void ContactReports::Tell(uint32_t record, int side, bool begin) {
         if (!c->IsActiveAndEnabled()) {
             continue;
         }
-        Collider* other = physics_.Resolve(otherHandle);
-        std::string goneTag;
-        Contact contact;
-        contact.ownCollider = own;
-        contact.otherCollider = other;
-        if (other) {
-            contact.other = other->gameObject();
-            contact.otherTag = contact.other->tag;
-        } else {
-            goneTag = records_[record].side[1 - side].tag;
-            contact.otherTag = goneTag;
+        const std::string& goneTag = records_[record].side[1 - side].tag;
+        if (!c->Started()) {
+            // Made since the last frame: it hears the report once its Start has run.
+            World& world = object->world();
+            if (!begin && !world.Holds(c, told.serial)) {
+                continue;  // its begin was dropped with the component's disabling
+            }
+            Collider* other = physics_.Resolve(told.other);
+            std::string tag = other ? other->gameObject()->tag : goneTag;
+            world.HoldUntilStart(c, told.serial,
+                                 [this, c, told, tag = std::move(tag)] { Call(*c, told, tag); });
+            continue;
         }
-        if (trigger) {
-            begin ? c->OnTriggerEnter(contact) : c->OnTriggerExit(contact);
-        } else {
-            begin ? c->OnCollisionEnter(contact) : c->OnCollisionExit(contact);
-        }
+        Call(*c, told, goneTag);
+    }
+}
+
+void ContactReports::Call(Component& c, const Told& told, const std::string& goneTag) {
+    Collider* own = physics_.Resolve(told.own);
+    if (!own) {
+        return;
+    }
+    Collider* other = physics_.Resolve(told.other);
+    Contact contact;
+    contact.ownCollider = own;
+    contact.otherCollider = other;
+    std::string kept;  // the call may change the record the tag lives in
+    if (other) {
+        contact.other = other->gameObject();
+        contact.otherTag = contact.other->tag;
+    } else {
+        kept = goneTag;
+        contact.otherTag = kept;
+    }
+    if (told.trigger) {
+        told.begin ? c.OnTriggerEnter(contact) : c.OnTriggerExit(contact);
+    } else {
+        told.begin ? c.OnCollisionEnter(contact) : c.OnCollisionExit(contact);
     }
 }
 

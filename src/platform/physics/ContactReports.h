@@ -25,6 +25,10 @@ class Physics;
 // and `otherCollider` null and the tag that object had. A contact that ends before its begin
 // was told is told to nobody.
 //
+// A component that has not had its Start yet (made since the last frame) hears its reports
+// right after that Start, in order. One disabled or destroyed before then never hears them,
+// nor the end of a contact whose begin it so missed.
+//
 // Reports name colliders by handle and check them before every call, so a call may create,
 // activate, deactivate or destroy anything.
 class ContactReports : public b2ContactListener {
@@ -48,6 +52,7 @@ private:
     struct Record {
         Side side[2];
         b2Contact* contact = nullptr;
+        uint64_t serial = 0;  // tells the contacts that reuse a record apart
         bool trigger = false;
         bool open = false;  // Box2D has not ended it yet
     };
@@ -55,16 +60,27 @@ private:
         uint32_t record;
         bool begin;
     };
+    // One report to one side, as its components hear it.
+    struct Told {
+        ColliderHandle own;
+        ColliderHandle other;
+        uint64_t serial = 0;
+        bool trigger = false;
+        bool begin = false;
+    };
 
     uint32_t NewRecord();
     void DeliverBegin(uint32_t record);
     void DeliverEnd(uint32_t record);
     void Tell(uint32_t record, int side, bool begin);
+    // `goneTag` is the other object's tag for when that object no longer exists.
+    void Call(Component& c, const Told& told, const std::string& goneTag);
 
     Physics& physics_;
     std::vector<Record> records_;
     std::vector<uint32_t> freeRecords_;
     std::vector<Report> reports_;
+    uint64_t nextSerial_ = 1;
     bool delivering_ = false;
 };
 

@@ -690,9 +690,35 @@ uint32_t Physics::LayerMask(const std::vector<std::string>& names) {
 }
 
 void Physics::SetLayersCollide(int a, int b, bool collide) {
-    if (!layers_.SetCollide(a, b, collide)) {
-        return;
+    if (layers_.SetCollide(a, b, collide)) {
+        RefilterAll();
     }
+}
+
+void Physics::ApplyLayerTable(const LayerTable& table) {
+    hasLayerTable_ = true;
+    std::vector<int> index;
+    for (const std::string& name : table.names) {
+        index.push_back(layers_.ByName(name));
+    }
+    bool changed = false;
+    for (size_t i = 0; i < index.size(); ++i) {
+        for (size_t j = 0; j <= i; ++j) {
+            const int a = index[i];
+            const int b = index[j];
+            const bool meet = (table.meets[i] >> j) & 1u;
+            if (a >= 0 && b >= 0 && layers_.Collide(a, b) != meet) {
+                layers_.SetCollide(a, b, meet);
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        RefilterAll();
+    }
+}
+
+void Physics::RefilterAll() {
     // Existing contacts are judged again at the next step, and new pairs may start.
     for (Rigidbody* rb : bodies_) {
         for (Collider* c : rb->riders_) {

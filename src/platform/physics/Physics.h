@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/LayerTable.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/scene/Math.h"
 
@@ -61,6 +62,11 @@ public:
     uint32_t LayerMask(const std::vector<std::string>& names);
     void SetLayersCollide(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const;
+    // Registers the table's names in its order and makes its layers meet as it says (layers it
+    // does not name keep meeting everything). Content gives it at each scene load; a pair that
+    // already meets as the table says is left alone, so giving it again costs nothing.
+    void ApplyLayerTable(const LayerTable& table);
+    bool HasLayerTable() const { return hasLayerTable_; }
 
     // Colliders on the layers of `layerMask` that overlap the circle, each once. The first form
     // fills the caller's list (cleared first) and allocates nothing once it has grown.
@@ -101,6 +107,7 @@ private:
     void RebuildFixture(Collider* c);
     void ReshapeRiders(Rigidbody* rb);
     void CheckLayer(Collider* c);
+    void RefilterAll();
     int CurrentLayer(const GameObject* o) const;
     void SyncIn(float dt);
     void SyncOut();
@@ -111,6 +118,7 @@ private:
     std::vector<Collider*> slots_;       // by handle slot
     std::vector<uint32_t> generations_;  // by handle slot
     std::vector<uint32_t> freeSlots_;
+    bool hasLayerTable_ = false;
     std::unique_ptr<ContactReports> reports_;
     std::unique_ptr<Filter> filter_;
     std::unique_ptr<b2World> world_;  // last: it goes first

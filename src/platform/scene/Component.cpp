@@ -31,9 +31,8 @@ void Component::SetEnabled(bool on) {
     }
     if (on) {
         world().WakeComponent(this);
-    } else if (onEnabledCalled_) {
-        onEnabledCalled_ = false;
-        OnDisable();
+    } else {
+        world().DisableComponent(this);
     }
 }
 

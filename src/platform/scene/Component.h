@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ enum FrameHook : uint8_t {
 // A behaviour attached to a game object. The engine calls the hooks in this order over an
 // object's life: Awake (creation), OnEnable, Start (its first frame), then Update and
 // LateUpdate each frame, OnDisable when it or its object goes inactive, OnDestroy at the end.
+// A contact report that comes before Start waits and arrives right after it
+// (World::HoldUntilStart); what each hook may do is tabled in docs/architecture.md.
 class Component {
 public:
     Component() = default;
@@ -74,6 +77,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool IsActiveAndEnabled() const;
+    // Whether Start has run.
+    bool Started() const { return started_; }
 
     // Names that animation events and delayed calls may call on this component.
     void RegisterCall(std::string name, std::function<void()> fn);
@@ -117,10 +122,16 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool onEnabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool retired_ = false;          // OnDestroy ran (or the object went before it woke)
     int liveIndex_ = -1;            // place in the world's list of woken components
     uint8_t frameHooks_ = kAllFrameHooks;
     std::vector<NamedCall> calls_;
     std::vector<NamedRoutine> routines_;
+    struct HeldCall {
+        uint64_t key;
+        std::function<void()> call;
+    };
+    std::vector<HeldCall> heldUntilStart_;
 };
 
 // The frame hooks T overrides: a hook T inherits from Component unchanged has Component's type.

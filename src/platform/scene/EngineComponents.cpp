@@ -10,8 +10,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TiledSprite.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RowLayout.h"
 #include "platform/ui/Text.h"
 
 namespace sb {
@@ -19,8 +21,10 @@ namespace sb {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<SpriteRenderer>();
     registry.Add<Button>();
+    registry.Add<BackKey>();
     registry.Add<Text>();
     registry.Add<Image>();
+    registry.Add<RowLayout>();
     registry.Add<Animator>();
     registry.Add<Camera>();
     registry.Add<TiledSprite>();

@@ -129,6 +129,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
+    bool deactivating_ = false;  // its components are being told it went inactive
 };
 
 }  // namespace sb

@@ -17,6 +17,15 @@ namespace sb {
 namespace {
 World* gCurrentWorld = nullptr;
 
+// Hooks that make objects while objects go make them go too; this many rounds of that is a
+// loop in the content, not a teardown.
+constexpr int kMaxTeardownRounds = 64;
+
+std::string RoundsExceeded(size_t left) {
+    return "objects keep making objects as they go: " + std::to_string(left) + " left after " +
+           std::to_string(kMaxTeardownRounds) + " rounds";
+}
+
 template <class F>
 void ForEachPreOrder(GameObject* o, F&& f) {
     f(o);
@@ -49,9 +58,29 @@ World::World(const WorldOptions& options)
 }
 
 World::~World() {
-    // Objects first: their components still talk to the services while they go.
-    for (auto& root : roots_) {
-        RetireComponents(root.get());
+    // Objects first: their components still talk to the services while they go. Every root is
+    // told before any is freed; a hook may make new roots, which go in the next round.
+    for (int round = 0; !roots_.empty(); ++round) {
+        if (round == kMaxTeardownRounds) {
+            Log::Write(RoundsExceeded(roots_.size()));
+            break;
+        }
+        std::vector<GameObject*> batch;
+        for (const auto& root : roots_) {
+            batch.push_back(root.get());
+        }
+        for (GameObject* o : batch) {
+            RetireComponents(o);
+        }
+        std::sort(batch.begin(), batch.end());
+        std::vector<std::unique_ptr<GameObject>> told;
+        for (auto& root : roots_) {
+            if (std::binary_search(batch.begin(), batch.end(), root.get())) {
+                told.push_back(std::move(root));
+            }
+        }
+        std::erase(roots_, nullptr);
+        told.clear();
     }
     roots_.clear();
     routines.StopEverything();
@@ -69,6 +98,7 @@ World::~World() {
 }
 
 uint64_t World::Register(GameObject* object) {
+    ++madeOrWoken_;
     uint32_t slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -176,7 +206,27 @@ void World::WakeComponent(Component* c) {
     QueueStart(c);
 }
 
+void World::DisableComponent(Component* c) {
+    if (!c->onEnabledCalled_) {
+        return;
+    }
+    c->onEnabledCalled_ = false;
+    // What waited for its Start belongs to the time it was enabled.
+    c->heldUntilStart_.clear();
+    c->OnDisable();
+}
+
+void World::HoldUntilStart(Component* c, uint64_t key, std::function<void()> call) {
+    c->heldUntilStart_.push_back({key, std::move(call)});
+}
+
+bool World::Holds(const Component* c, uint64_t key) const {
+    return std::any_of(c->heldUntilStart_.begin(), c->heldUntilStart_.end(),
+                       [key](const Component::HeldCall& h) { return h.key == key; });
+}
+
 void World::ComponentWoken(Component* c) {
+    ++madeOrWoken_;
     c->liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(c);
     calleesStale_ = true;
@@ -209,6 +259,8 @@ void World::ComponentGone(Component* c) {
         std::replace(starting_.begin(), starting_.end(), c, static_cast<Component*>(nullptr));
         c->startQueued_ = false;
     }
+    // A Start or a held call may free components of the batch (a scene loaded at once).
+    std::replace(startingNow_.begin(), startingNow_.end(), c, static_cast<Component*>(nullptr));
 }
 
 void World::ApplyActiveChange(GameObject* object, bool nowActive) {
@@ -219,24 +271,13 @@ void World::ApplyActiveChange(GameObject* object, bool nowActive) {
         return;
     }
     if (!nowActive) {
-        // Remember who was active, switch the flags, then tell each component.
-        std::vector<GameObject*> going;
-        ForEachPreOrder(object, [&](GameObject* o) {
-            if (o->activeInHierarchy_) {
-                going.push_back(o);
-            }
-        });
-        object->RefreshActiveInHierarchy(parentActive);
-        for (GameObject* o : going) {
-            for (size_t i = 0; i < o->Components().size(); ++i) {
-                Component* c = o->Components()[i].get();
-                if (c->onEnabledCalled_) {
-                    c->onEnabledCalled_ = false;
-                    c->OnDisable();
-                }
-                routines.StopAll(c);
-            }
-        }
+        Deactivate(object, parentActive);
+        return;
+    }
+    if (deactivationDepth_ > 0 && DeactivationUnder(object)) {
+        // Switched back on by a hook while its deactivation still tells its components: that
+        // finishes first, then the object wakes again.
+        waitingActivations_.push_back(object->id());
         return;
     }
     object->RefreshActiveInHierarchy(parentActive);
@@ -248,6 +289,52 @@ void World::ApplyActiveChange(GameObject* object, bool nowActive) {
             WakeComponent(o->Components()[i].get());
         }
     });
+}
+
+void World::Deactivate(GameObject* object, bool parentActive) {
+    // Remember who was active, switch the flags, then tell each component.
+    std::vector<uint64_t> going;
+    ForEachPreOrder(object, [&](GameObject* o) {
+        if (o->activeInHierarchy_) {
+            going.push_back(o->id());
+            o->deactivating_ = true;
+        }
+    });
+    object->RefreshActiveInHierarchy(parentActive);
+    ++deactivationDepth_;
+    for (uint64_t id : going) {
+        GameObject* o = FindById(id);
+        for (size_t i = 0; o && i < o->Components().size(); ++i) {
+            Component* c = o->Components()[i].get();
+            DisableComponent(c);
+            routines.StopAll(c);
+        }
+    }
+    --deactivationDepth_;
+    for (uint64_t id : going) {
+        if (GameObject* o = FindById(id)) {
+            o->deactivating_ = false;
+        }
+    }
+    if (deactivationDepth_ > 0) {
+        return;  // the outermost deactivation wakes what was switched back on
+    }
+    std::vector<uint64_t> waiting;
+    waiting.swap(waitingActivations_);
+    for (uint64_t id : waiting) {
+        GameObject* o = FindById(id);
+        if (!o || o->IsDestroyed()) {
+            continue;
+        }
+        bool parentOn = o->parent_ ? o->parent_->activeInHierarchy_ : true;
+        ApplyActiveChange(o, parentOn && o->activeSelf_);
+    }
+}
+
+bool World::DeactivationUnder(GameObject* object) const {
+    bool found = false;
+    ForEachPreOrder(object, [&](GameObject* o) { found = found || o->deactivating_; });
+    return found;
 }
 
 void World::Destroy(GameObject* object) {
@@ -271,27 +358,35 @@ bool World::IsKept(const GameObject* object) const {
 
 void World::RetireComponents(GameObject* object) {
     // Disable what was enabled, then destroy, children after their parent as a whole subtree.
-    std::vector<GameObject*> all;
-    ForEachPreOrder(object, [&](GameObject* o) { all.push_back(o); });
-    for (GameObject* o : all) {
-        o->destroyed_ = true;
-        for (size_t i = 0; i < o->Components().size(); ++i) {
-            Component* c = o->Components()[i].get();
-            if (c->onEnabledCalled_) {
-                c->onEnabledCalled_ = false;
-                c->OnDisable();
+    // The hooks may add children or components to what is going: look again after a round in
+    // which anything was made or woke, so nothing that woke stays behind in the world's lists.
+    for (;;) {
+        const uint64_t before = madeOrWoken_;
+        std::vector<GameObject*> all;
+        ForEachPreOrder(object, [&](GameObject* o) { all.push_back(o); });
+        for (GameObject* o : all) {
+            o->destroyed_ = true;
+            for (size_t i = 0; i < o->Components().size(); ++i) {
+                DisableComponent(o->Components()[i].get());
             }
         }
-    }
-    for (GameObject* o : all) {
-        for (size_t i = 0; i < o->Components().size(); ++i) {
-            Component* c = o->Components()[i].get();
-            if (c->awoken_) {
-                c->OnDestroy();
+        for (GameObject* o : all) {
+            for (size_t i = 0; i < o->Components().size(); ++i) {
+                Component* c = o->Components()[i].get();
+                if (c->retired_) {
+                    continue;
+                }
+                c->retired_ = true;
+                if (c->awoken_) {
+                    c->OnDestroy();
+                }
+                routines.StopAll(c);
+                delayed.CancelAll(c);
+                ComponentGone(c);
             }
-            routines.StopAll(c);
-            delayed.CancelAll(c);
-            ComponentGone(c);
+        }
+        if (madeOrWoken_ == before) {
+            return;
         }
     }
 }
@@ -405,19 +500,37 @@ void World::PerformSceneLoad() {
     BuildScene(index);
 }
 
-bool World::BuildScene(int index) {
-    // Everything but the kept objects goes; the kept ones stay exactly as they are.
-    std::vector<GameObject*> leaving;
-    for (const auto& root : roots_) {
-        if (!IsKept(root.get())) {
-            leaving.push_back(root.get());
+void World::DestroySceneObjects() {
+    // Everything but the kept objects goes; the kept ones stay exactly as they are. Roots made
+    // by the hooks of the leaving objects belong to the scene that ends, and go in the next
+    // round.
+    for (int round = 0;; ++round) {
+        std::vector<uint64_t> leaving;
+        for (const auto& root : roots_) {
+            if (!IsKept(root.get())) {
+                leaving.push_back(root->id());
+            }
+        }
+        if (leaving.empty()) {
+            break;
+        }
+        if (round == kMaxTeardownRounds) {
+            Log::Write(RoundsExceeded(leaving.size()));
+            break;
+        }
+        for (uint64_t id : leaving) {
+            if (GameObject* o = FindById(id)) {
+                DestroyNow(o);
+            }
         }
     }
-    for (GameObject* o : leaving) {
-        DestroyNow(o);
-    }
-    toDestroy_.clear();
+    // What was marked earlier in the frame goes too, kept objects among it; the marks of the
+    // objects already gone find nothing.
     DestroyMarked();
+}
+
+bool World::BuildScene(int index) {
+    DestroySceneObjects();
 
     sceneIndex_ = index;
     sceneName_ = content_->SceneName(index);
@@ -439,9 +552,10 @@ bool World::BuildScene(int index) {
 }
 
 void World::RunStarts() {
-    std::vector<Component*> batch;
-    batch.swap(starting_);
-    for (Component* c : batch) {
+    // Components queued by these Starts wait for the next frame.
+    startingNow_.swap(starting_);
+    for (size_t i = 0; i < startingNow_.size(); ++i) {
+        Component* c = startingNow_[i];
         if (!c) {
             continue;
         }
@@ -451,6 +565,21 @@ void World::RunStarts() {
         }
         c->started_ = true;
         c->Start();
+        RunHeldCalls(i);
+    }
+    startingNow_.clear();
+}
+
+void World::RunHeldCalls(size_t batchIndex) {
+    // Each call may disable, free or hold more for the component: look at it again each time.
+    for (;;) {
+        Component* c = startingNow_[batchIndex];
+        if (!c || c->heldUntilStart_.empty() || !c->IsActiveAndEnabled()) {
+            return;
+        }
+        std::function<void()> call = std::move(c->heldUntilStart_.front().call);
+        c->heldUntilStart_.erase(c->heldUntilStart_.begin());
+        call();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,10 +102,18 @@ public:
     // Hold other objects through sb::Ref (platform/scene/Ref.h), which keeps the id.
     GameObject* FindById(uint64_t id) const;
 
+    // A call for a component that has not had its Start yet (a contact report from a physics
+    // step before its first frame): it runs right after that Start, in the order held. It is
+    // dropped when the component is disabled or destroyed before it starts. `key` names what
+    // the call is about (a contact), for Holds.
+    void HoldUntilStart(Component* c, uint64_t key, std::function<void()> call);
+    bool Holds(const Component* c, uint64_t key) const;
+
     // Lifecycle, driven by GameObject and Component.
     void ComponentWoken(Component* c);
     void QueueStart(Component* c);
     void WakeComponent(Component* c);
+    void DisableComponent(Component* c);
     void ApplyActiveChange(GameObject* object, bool nowActive);
     std::unique_ptr<GameObject> DetachRoot(GameObject* object);
     GameObject* AdoptRoot(std::unique_ptr<GameObject> object);
@@ -128,12 +137,16 @@ private:
     }
 
     void RunStarts();
+    void RunHeldCalls(size_t batchIndex);
+    void Deactivate(GameObject* object, bool parentActive);
+    bool DeactivationUnder(GameObject* object) const;
     void RunHook(FrameHook hook);
     const std::vector<Component*>& Callees(FrameHook hook);
     void DestroyMarked();
     void DestroyNow(GameObject* object);
     void RetireComponents(GameObject* object);
     void ComponentGone(Component* c);
+    void DestroySceneObjects();
     void PerformSceneLoad();
     bool BuildScene(int index);
 
@@ -147,8 +160,14 @@ private:
     };
     std::vector<ObjectSlot> slots_;
     std::vector<uint32_t> freeSlots_;
-    std::vector<Component*> live_;      // woken components, for the per-frame calls
-    std::vector<Component*> starting_;  // waiting for their first frame
+    uint64_t madeOrWoken_ = 0;             // objects made and components woken so far
+    std::vector<Component*> live_;         // woken components, for the per-frame calls
+    std::vector<Component*> starting_;     // waiting for their first frame
+    std::vector<Component*> startingNow_;  // the batch whose Start runs now
+    // Objects whose deactivation is telling its components, and the activations asked for
+    // meanwhile of any of them, which wait until it has finished.
+    int deactivationDepth_ = 0;
+    std::vector<uint64_t> waitingActivations_;
     bool liveHasHoles_ = false;
     // The woken components that override each frame hook, rebuilt when `live_` changes.
     std::vector<Component*> fixedCallees_;

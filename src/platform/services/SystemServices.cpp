@@ -67,6 +67,14 @@ bool SystemServices::OpenURL(std::string_view url) {
     return true;
 }
 
+void SystemServices::SetAppName(std::string name, std::string organization) {
+    appName_ = std::move(name);
+    appOrganization_ = std::move(organization);
+    if (dataDirectory_.empty()) {
+        dataDirectoryReady_ = false;
+    }
+}
+
 void SystemServices::SetDataDirectory(std::string dir) {
     dataDirectory_ = WithoutTrailingSlash(std::move(dir));
     dataDirectoryReady_ = false;
@@ -78,14 +86,20 @@ const std::string& SystemServices::DataDirectory() {
     }
     dataDirectoryReady_ = true;
     if (dataDirectory_.empty()) {
-        if (char* pref = SDL_GetPrefPath("soulblink", "Soulblink")) {
+        char* pref = appName_.empty() ? nullptr
+                                      : SDL_GetPrefPath(appOrganization_.c_str(), appName_.c_str());
+        if (pref) {
             dataDirectory_ = WithoutTrailingSlash(pref);
             SDL_free(pref);
         } else {
-            // No per-user directory (no home directory): keep the data beside the game.
+            // No per-user directory (no home directory, or no name to ask for one by): keep
+            // the data beside the game.
             std::error_code ec;
-            dataDirectory_ = (std::filesystem::current_path(ec) / "soulblink-data").string();
-            Log::Write(std::string("no per-user data directory (") + SDL_GetError() + "), using " +
+            const std::string folder =
+                appOrganization_.empty() ? "data" : appOrganization_ + "-data";
+            dataDirectory_ = (std::filesystem::current_path(ec) / folder).string();
+            Log::Write(std::string("no per-user data directory (") +
+                       (appName_.empty() ? "no application name" : SDL_GetError()) + "), using " +
                        dataDirectory_);
         }
     }

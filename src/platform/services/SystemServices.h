@@ -30,6 +30,10 @@ public:
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
+    // The application's name and organization (the content's app.json), which name the
+    // system's per-user directory for it.
+    void SetAppName(std::string name, std::string organization);
+
     // The per-user directory for the save file, without a trailing separator; created when
     // missing. The command line's --data-dir replaces the system's choice.
     void SetDataDirectory(std::string dir);
@@ -41,6 +45,8 @@ public:
 private:
     std::string languageOverride_;
     std::string applicationId_;
+    std::string appName_;
+    std::string appOrganization_;
     std::string dataDirectory_;
     bool dataDirectoryReady_ = false;
     bool windowed_ = false;

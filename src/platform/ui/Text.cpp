@@ -10,6 +10,9 @@ void Text::Read(Fields& fields) {
     fields.Get("fontSize", fontSize);
     fields.Get("color", color);
     fields.Get("bold", bold);
+    fields.Get("fit", fit);
+    fields.Get("outline", outline);
+    fields.Get("outlineColor", outlineColor);
     if (fields.Get("align", align) && align != "left" && align != "center" && align != "right") {
         fields.Error("align must be left, center or right");
         align = "center";

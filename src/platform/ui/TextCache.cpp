@@ -88,6 +88,23 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     return font;
 }
 
+SDL_Surface* TextCache::Render(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                               Align align) {
+    TTF_Font* font = renderer_ && !text.empty() ? Font(pixelSize, bold) : nullptr;
+    if (!font) {
+        return nullptr;
+    }
+    TTF_SetFontWrappedAlign(font, align == Align::kLeft    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == Align::kRight ? TTF_WRAPPED_ALIGN_RIGHT
+                                                           : TTF_WRAPPED_ALIGN_CENTER);
+    // Only lines with spaces wrap: one long word stays whole rather than being cut.
+    bool wraps = wrapWidth > 0 && text.find(' ') != std::string::npos;
+    SDL_Color white{255, 255, 255, 255};
+    ++rasterized_;
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                          static_cast<Uint32>(wraps ? wrapWidth : 0));
+}
+
 const Picture& TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                               Align align) {
     std::string key = LabelKey(text, pixelSize, bold, wrapWidth, align);
@@ -98,17 +115,8 @@ const Picture& TextCache::Get(const std::string& text, int pixelSize, bool bold,
     }
     Label label;
     label.lastUsed = frame_;
-    TTF_Font* font = renderer_ && !text.empty() ? Font(pixelSize, bold) : nullptr;
-    if (font) {
-        TTF_SetFontWrappedAlign(font, align == Align::kLeft    ? TTF_WRAPPED_ALIGN_LEFT
-                                      : align == Align::kRight ? TTF_WRAPPED_ALIGN_RIGHT
-                                                               : TTF_WRAPPED_ALIGN_CENTER);
-        // Only lines with spaces wrap: one long word stays whole rather than being cut.
-        bool wraps = wrapWidth > 0 && text.find(' ') != std::string::npos;
-        SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-            font, text.c_str(), white, static_cast<Uint32>(wraps ? wrapWidth : 0));
-        ++rasterized_;
+    if (renderer_ && !text.empty() && Font(pixelSize, bold)) {
+        SDL_Surface* surface = Render(text, pixelSize, bold, wrapWidth, align);
         if (surface) {
             label.picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             label.picture.width = surface->w;
@@ -121,6 +129,45 @@ const Picture& TextCache::Get(const std::string& text, int pixelSize, bool bold,
         }
     }
     return labels_.emplace(std::move(key), label).first->second.picture;
+}
+
+int TextCache::FitSize(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                       int height) {
+    std::string key = LabelKey(text, pixelSize, bold, wrapWidth, Align::kCenter) + '\x1e' +
+                      std::to_string(height);
+    if (auto it = fitted_.find(key); it != fitted_.end()) {
+        return it->second;
+    }
+    auto fits = [&](int size) {
+        SDL_Surface* surface = Render(text, size, bold, wrapWidth, Align::kCenter);
+        if (!surface) {
+            return true;  // nothing can be drawn: no reason to shrink
+        }
+        bool inside = surface->w <= wrapWidth && surface->h <= height;
+        SDL_FreeSurface(surface);
+        return inside;
+    };
+    int best = pixelSize;
+    if (!fits(pixelSize)) {
+        // Sizes below the first that fits all fit: find that one by halving.
+        int low = kSmallestFit;
+        int high = pixelSize - 1;
+        best = kSmallestFit;
+        while (low <= high) {
+            int mid = (low + high) / 2;
+            if (fits(mid)) {
+                best = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+    }
+    if (fitted_.size() > 4096) {
+        fitted_.clear();  // texts that change every frame would otherwise pile up
+    }
+    fitted_[key] = best;
+    return best;
 }
 
 void TextCache::EndFrame() {
@@ -141,6 +188,7 @@ void TextCache::EndFrame() {
 }
 
 void TextCache::Clear() {
+    fitted_.clear();
     for (auto& [key, label] : labels_) {
         if (label.picture.texture) {
             SDL_DestroyTexture(label.picture.texture);

@@ -32,6 +32,9 @@ public:
     // The label's picture; no texture when there is no font or the text cannot be drawn.
     const Picture& Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                        Align align);
+    // The largest pixel size up to `pixelSize` at which the text, wrapped at `wrapWidth`,
+    // fits `wrapWidth` x `height` pixels; never below kSmallestFit. Remembered per text.
+    int FitSize(const std::string& text, int pixelSize, bool bold, int wrapWidth, int height);
     // Frees labels that were not drawn for kKeepFrames frames.
     void EndFrame();
     void Clear();
@@ -40,6 +43,7 @@ public:
     int Cached() const { return static_cast<int>(labels_.size()); }
 
     static constexpr long kKeepFrames = 120;
+    static constexpr int kSmallestFit = 8;
 
 private:
     struct Label {
@@ -48,6 +52,8 @@ private:
     };
 
     TTF_Font* Font(int pixelSize, bool bold);
+    SDL_Surface* Render(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                        Align align);
     std::string FontFile(bool bold);
     void CloseFonts();
 
@@ -57,6 +63,7 @@ private:
     std::string boldFile_;
     std::map<std::pair<bool, int>, TTF_Font*> fonts_;
     std::unordered_map<std::string, Label> labels_;
+    std::unordered_map<std::string, int> fitted_;
     long frame_ = 0;
     int rasterized_ = 0;
 };

@@ -208,6 +208,10 @@ void WidgetPainter::Draw(const Text& text) {
                                                      : TextCache::Align::kCenter;
     Area area = ToDrawable(text.Rect());
     int wrap = static_cast<int>(std::lround(area.max.x - area.min.x));
+    if (text.fit) {
+        int height = static_cast<int>(std::lround(area.max.y - area.min.y));
+        pixelSize = texts_.FitSize(text.text, pixelSize, text.bold, wrap, height);
+    }
     const Picture& label = texts_.Get(text.text, pixelSize, text.bold, wrap, align);
     if (!label.texture) {
         return;
@@ -220,9 +224,22 @@ void WidgetPainter::Draw(const Text& text) {
     float y = (area.min.y + area.max.y - h) * 0.5f;
     // Whole pixels keep the letters sharp.
     Vec2 min{std::round(x), std::round(y)};
-    Vec2 corners[4] = {min, {min.x + w, min.y}, {min.x + w, min.y + h}, {min.x, min.y + h}};
     Vec2 uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
-    canvas_.Quad(label.texture, corners, uv, text.color);
+    auto quad = [&](Vec2 at, Color color) {
+        Vec2 corners[4] = {at, {at.x + w, at.y}, {at.x + w, at.y + h}, {at.x, at.y + h}};
+        canvas_.Quad(label.texture, corners, uv, color);
+    };
+    if (text.outline > 0.0f) {
+        // The same letters in the outline colour, shifted all round, under the fill.
+        const float o = std::fmax(1.0f, std::round(text.outline * layout.scale));
+        const Color ring{text.outlineColor.r, text.outlineColor.g, text.outlineColor.b,
+                         text.outlineColor.a * text.color.a};
+        for (Vec2 d : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}, Vec2{-0.7f, -0.7f},
+                       Vec2{0.7f, -0.7f}, Vec2{-0.7f, 0.7f}, Vec2{0.7f, 0.7f}}) {
+            quad({min.x + std::round(d.x * o), min.y + std::round(d.y * o)}, ring);
+        }
+    }
+    quad(min, text.color);
 }
 
 }  // namespace sb

@@ -61,7 +61,14 @@ TEST_F(EnemyLookTest, AHitEnemyShowsItsBarAndTheNumberOverIt) {
     skeleton.hurtbox->GetDamage(12.0f, nullptr);
     Frames(4);
     Keep("fight_1_hit.png");
-    // Bone dust flies out of the struck skeleton.
+    const sb::Camera* camera = sb::Camera::Main(*world);
+    const sb::Vec2 bar = camera->WorldToScreen(skeleton.At() + sb::Vec2{0.0f, 2.15f});
+    EXPECT_GT(Count(bar, 48, 7, true), 200) << "the bar's fill over the skeleton";
+    const sb::Vec2 number = camera->WorldToScreen(Active("DamageText")[0]->Position());
+    EXPECT_GT(Count(number, 40, 24, false), 40) << "the white number";
+    // Bone dust flies out of the struck skeleton: counted once it has left the number, which
+    // is drawn over it with a dark outline.
+    Frames(6);
     const sb::Color dust = skeleton.brain->data->bloodColor;
     int specks = 0;
     const sb::Vec2 body =
@@ -74,11 +81,6 @@ TEST_F(EnemyLookTest, AHitEnemyShowsItsBarAndTheNumberOverIt) {
         }
     }
     EXPECT_GT(specks, 150) << "without the dust there are about 30";
-    const sb::Camera* camera = sb::Camera::Main(*world);
-    const sb::Vec2 bar = camera->WorldToScreen(skeleton.At() + sb::Vec2{0.0f, 2.15f});
-    EXPECT_GT(Count(bar, 48, 7, true), 200) << "the bar's fill over the skeleton";
-    const sb::Vec2 number = camera->WorldToScreen(Active("DamageText")[0]->Position());
-    EXPECT_GT(Count(number, 40, 24, false), 40) << "the white number";
     Frames(30);
     Keep("fight_2_after.png");
 }

@@ -10,37 +10,45 @@ namespace {
 
 const Rgba kOutline = rgb(0x07080c);
 
-// A wisp of a soul: a bright core with a flickering flame tail and a blue glow.
-void drawSoul(Canvas& c, int frame) {
+}  // namespace
+
+// A wisp of a soul: a bright core with a flickering flame tail and a blue glow, `s` times the
+// size it has in the world, around `centre`.
+void drawSoulAt(Canvas& c, int frame, Vec2 centre, float s) {
     float t = 2 * kPi * frame / 6;
-    Vec2 centre{32, 36 + 1.5f * std::sin(t)};
+    centre = centre + Vec2{0, 1.5f * s * std::sin(t)};
+    auto at = [&](float x, float y) { return centre + Vec2{x, y} * s; };
     Canvas glow(c.width(), c.height());
     // A flame that curls into a flickering tail above a round core.
     float sway = 4 * std::sin(t);
     Path flame;
-    flame.moveTo(centre + Vec2{-10, 0});
-    flame.cubicTo(centre + Vec2{-11, -12}, centre + Vec2{-4 + sway, -18},
-                  centre + Vec2{-6 + sway * 1.5f, -30});
-    flame.cubicTo(centre + Vec2{2 + sway, -22}, centre + Vec2{4, -26},
-                  centre + Vec2{5 + sway, -22});
-    flame.cubicTo(centre + Vec2{8, -16}, centre + Vec2{11, -8}, centre + Vec2{10, 0});
-    flame.cubicTo(centre + Vec2{10, 7}, centre + Vec2{5, 10}, centre + Vec2{0, 10});
-    flame.cubicTo(centre + Vec2{-5, 10}, centre + Vec2{-10, 7}, centre + Vec2{-10, 0});
-    glow.fill(flame, Paint::radial(centre + Vec2{0, 2}, 30,
+    flame.moveTo(at(-10, 0));
+    flame.cubicTo(at(-11, -12), at(-4 + sway, -18), at(-6 + sway * 1.5f, -30));
+    flame.cubicTo(at(2 + sway, -22), at(4, -26), at(5 + sway, -22));
+    flame.cubicTo(at(8, -16), at(11, -8), at(10, 0));
+    flame.cubicTo(at(10, 7), at(5, 10), at(0, 10));
+    flame.cubicTo(at(-5, 10), at(-10, 7), at(-10, 0));
+    glow.fill(flame, Paint::radial(at(0, 2), 30 * s,
                                    {{0.0f, rgb(0xffffff)},
                                     {0.14f, rgb(0xc8f0ff)},
                                     {0.4f, rgb(0x58a8ff, 0.9f)},
                                     {1.0f, rgb(0x2a4bff, 0.55f)}}));
-    softLight(c, centre, 28, rgb(0x4aa8ff, 0.55f + 0.1f * std::sin(t)), Blend::Normal);
+    softLight(c, centre, 28 * s, rgb(0x4aa8ff, 0.55f + 0.1f * std::sin(t)), Blend::Normal);
     c.draw(glow, 0, 0);
-    addGlow(c, glow, 6, 0.45f);
+    addGlow(c, glow, static_cast<int>(std::lround(6 * s)), 0.45f);
     // Two sparks circling the wisp.
     for (int k = 0; k < 2; ++k) {
         float a = t + k * kPi;
-        Vec2 p = centre + Vec2{std::cos(a) * 15, std::sin(a) * 6 - 4};
-        softLight(c, p, 4, rgb(0xdff4ff, 0.9f));
+        Vec2 p = at(std::cos(a) * 15, std::sin(a) * 6 - 4);
+        softLight(c, p, 4 * s, rgb(0xdff4ff, 0.9f));
     }
 }
+
+void drawSoul(Canvas& c, int frame) {
+    drawSoulAt(c, frame, {32, 36}, 1.0f);
+}
+
+namespace {
 
 enum class PotionKind { Shield, Damage, Heal };
 

@@ -21,6 +21,11 @@ inline float screenAngle(float fromDown) {
 std::vector<Vec2> wavyRibbon(Vec2 root, float angle, int count, float step, float wave,
                              float amplitude);
 
+// The soul wisp of the world, frame `frame` of six, on a 64x64 canvas; and the same wisp `s`
+// times as large around `centre`: the HUD and the menus show the blue flame the player collects.
+void drawSoul(Canvas& c, int frame);
+void drawSoulAt(Canvas& c, int frame, Vec2 centre, float s);
+
 // A soft round light: a radial gradient from `core` to transparent.
 void softLight(Canvas& c, Vec2 centre, float radius, Rgba core, Blend blend = Blend::Add);
 

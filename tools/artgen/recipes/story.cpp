@@ -1,6 +1,7 @@
 // The story pictures: a ninja and the girl he loves, the demon who takes her, the road through
-// six worlds, the last battle and the reunion. Painted scenes of 1280x720 in the game's look:
-// dark silhouettes with coloured rims against skies that fade into mist.
+// six worlds, the last battle and the reunion. Painted scenes in the game's look: dark
+// silhouettes with coloured rims against skies that fade into mist. Each is composed in
+// 1280x720, what a 16:9 phone shows, and shipped 1600x720 so a 20:9 phone is filled too.
 #include <cmath>
 
 #include "artgen/noise.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kSW = 1280;
 constexpr int kSH = 720;
+constexpr int kWideW = 1600;  // 20:9
 
 const Rgba kCyan = rgb(0x3ee8ff);
 const Rgba kSoul = rgb(0x6ab8ff);
@@ -26,7 +28,7 @@ const Rgba kFireCore = rgb(0xffd080);
 
 void sky(Canvas& c, Rgba top, Rgba middle, Rgba horizon, float horizonY = kSH * 0.75f) {
     Path all;
-    all.rect(0, 0, kSW, kSH);
+    all.rect(0, 0, static_cast<float>(c.width()), kSH);
     c.fill(all, Paint::linear({0, 0}, {0, horizonY}, {{0, top}, {0.55f, middle}, {1, horizon}}));
 }
 
@@ -34,7 +36,8 @@ void stars(Canvas& c, int count, uint32_t seed, float alpha = 0.75f) {
     Rng rng(seed);
     Path p;
     for (int k = 0; k < count; ++k)
-        p.circle({rng.uniform(0, kSW), rng.uniform(0, kSH * 0.5f)}, rng.uniform(0.6f, 1.6f));
+        p.circle({rng.uniform(0, static_cast<float>(c.width())), rng.uniform(0, kSH * 0.5f)},
+                 rng.uniform(0.6f, 1.6f));
     c.fill(p, rgb(0xffffff, alpha));
 }
 
@@ -54,22 +57,23 @@ float hillY(float x, float base, float amplitude, float cells, uint32_t seed) {
     return base - amplitude * fbm(x / kSW * cells, 0.5f, 4, seed);
 }
 
-Path hills(float base, float amplitude, float cells, uint32_t seed) {
+// `width`: how far the hills run (the canvas's width).
+Path hills(float base, float amplitude, float cells, uint32_t seed, int width = kSW) {
     Path p;
     p.moveTo({-2, kSH + 1});
-    for (int x = -2; x <= kSW + 4; x += 4)
+    for (int x = -2; x <= width + 4; x += 4)
         p.lineTo(
             {static_cast<float>(x), hillY(static_cast<float>(x), base, amplitude, cells, seed)});
-    p.lineTo({kSW + 4.0f, kSH + 1});
+    p.lineTo({width + 4.0f, kSH + 1});
     return p;
 }
 
 Path forestOn(float base, float amplitude, float cells, uint32_t seed, int count, float minH,
-              float maxH) {
+              float maxH, int width = kSW) {
     Path trees;
     Rng rng(seed + 1);
     for (int k = 0; k < count; ++k) {
-        float x = rng.uniform(-20, kSW + 20), h = rng.uniform(minH, maxH);
+        float x = rng.uniform(-20, width + 20.0f), h = rng.uniform(minH, maxH);
         trees.add(pine({x, hillY(x, base, amplitude, cells, seed) + 4}, h, h * 0.42f));
     }
     return trees;
@@ -83,7 +87,7 @@ void motes(Canvas& c, int count, Rgba color, uint32_t seed, float yMin, float yM
            float rMax = 6) {
     Rng rng(seed);
     for (int k = 0; k < count; ++k) {
-        Vec2 p{rng.uniform(10, kSW - 10), rng.uniform(yMin, yMax)};
+        Vec2 p{rng.uniform(10, c.width() - 10.0f), rng.uniform(yMin, yMax)};
         softLight(c, p, rng.uniform(rMin, rMax), withAlpha(color, rng.uniform(0.5f, 0.95f)),
                   Blend::Add);
     }
@@ -91,9 +95,10 @@ void motes(Canvas& c, int count, Rgba color, uint32_t seed, float yMin, float yM
 
 // Darkens the corners like an old painting.
 void vignette(Canvas& c, float strength = 0.65f) {
+    const float w = static_cast<float>(c.width());
     Path all;
-    all.rect(0, 0, kSW, kSH);
-    c.fill(all, Paint::radial({kSW / 2.0f, kSH * 0.45f}, kSW * 0.75f,
+    all.rect(0, 0, w, kSH);
+    c.fill(all, Paint::radial({w / 2.0f, kSH * 0.45f}, w * 0.75f,
                               {{0.55f, rgb(0x000000, 0)}, {1, rgb(0x000000, strength)}}));
 }
 
@@ -650,29 +655,33 @@ void part3Home(Canvas& c) {
 // The main menu's backdrop: the hero on a crag under the moon, the road to the throne below.
 // The top middle stays quiet for the title.
 void menuBackground(Canvas& c) {
+    // Composed for 16:9 and drawn as wide as the canvas: the scene keeps to the middle.
+    const int w = c.width();
+    const float dx = (w - kSW) / 2.0f;
     sky(c, rgb(0x0a0e24), rgb(0x2a3264), rgb(0x7a7aa8));
-    stars(c, 200, 201);
-    moon(c, {1040, 190}, 96, rgb(0xeef3ff), rgb(0x7a7aa8));
+    stars(c, 250, 201);
+    moon(c, {1040 + dx, 190}, 96, rgb(0xeef3ff), rgb(0x7a7aa8));
     Path throne;
-    throne.polygon({{400, 470}, {410, 400}, {424, 380}, {438, 400}, {448, 470}});
-    throne.add(horn({412, 400}, -120, 30, 6, 40));
-    throne.add(horn({436, 400}, -60, 30, 6, -40));
-    c.fill(hills(480, 80, 4, 202), rgb(0x5a5a86));
+    throne.polygon(
+        {{400 + dx, 470}, {410 + dx, 400}, {424 + dx, 380}, {438 + dx, 400}, {448 + dx, 470}});
+    throne.add(horn({412 + dx, 400}, -120, 30, 6, 40));
+    throne.add(horn({436 + dx, 400}, -60, 30, 6, -40));
+    c.fill(hills(480, 80, 4, 202, w), rgb(0x5a5a86));
     c.fill(throne, rgb(0x5a5a86));
-    softLight(c, {424, 380}, 30, rgb(0xff4a2a, 0.4f), Blend::Add);
+    softLight(c, {424 + dx, 380}, 30, rgb(0xff4a2a, 0.4f), Blend::Add);
     fog(c, 480, 60, rgb(0xb8b8e0, 0.3f), 203);
-    c.fill(hills(560, 90, 3, 204), rgb(0x34386a));
-    c.fill(forestOn(560, 90, 3, 204, 90, 30, 70), rgb(0x34386a));
+    c.fill(hills(560, 90, 3, 204, w), rgb(0x34386a));
+    c.fill(forestOn(560, 90, 3, 204, 112, 30, 70, w), rgb(0x34386a));
     fog(c, 590, 60, rgb(0xb8b8e0, 0.3f), 205);
     Path crag;
-    crag.polygon({{760, kSH + 2.0f},
-                  {800, 560},
-                  {880, 530},
-                  {980, 520},
-                  {1060, 540},
-                  {1120, 600},
-                  {1180, kSH + 2.0f}});
-    c.fill(hills(680, 60, 3, 206), rgb(0x0c0e1c));
+    crag.polygon({{760 + dx, kSH + 2.0f},
+                  {800 + dx, 560},
+                  {880 + dx, 530},
+                  {980 + dx, 520},
+                  {1060 + dx, 540},
+                  {1120 + dx, 600},
+                  {1180 + dx, kSH + 2.0f}});
+    c.fill(hills(680, 60, 3, 206, w), rgb(0x0c0e1c));
     Canvas rock(c.width(), c.height());
     rock.fill(crag, rgb(0x0c0e1c));
     rimLight(rock, {0.3f, -1}, 3, rgb(0xc8d4ff, 0.45f));
@@ -680,15 +689,48 @@ void menuBackground(Canvas& c) {
     Pose look = heroStancePose();
     look.wind = -40;
     look.wave = 2;
-    drawHeroLarge(c, look, {960, 524}, 2.1f, true);
-    motes(c, 40, kSoul, 207, 300, 700, 2, 6);
+    drawHeroLarge(c, look, {960 + dx, 524}, 2.1f, true);
+    motes(c, 50, kSoul, 207, 300, 700, 2, 6);
     vignette(c, 0.6f);
 }
 
-Recipe scene(const std::string& name, void (*draw)(Canvas&)) {
-    return {"story", name, [draw] {
-                return drawFrames(kSW, kSH, 1, kSW / 2, kSH / 2, [&](Canvas& c, int) { draw(c); });
+// The 16:9 composition with the strips beyond its sides for a 20:9 screen: the picture's own
+// edge, mirrored so hills and skies run on without a seam, darkening outwards so what the
+// mirror repeats sinks into the vignette.
+Canvas widened(const Canvas& src, int width) {
+    Canvas out(width, src.height());
+    const int pad = (width - src.width()) / 2;
+    for (int y = 0; y < src.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            int sx = x - pad;
+            float beyond = 0;
+            if (sx < 0) {
+                beyond = static_cast<float>(-sx) / pad;
+                sx = -sx - 1;
+            } else if (sx >= src.width()) {
+                beyond = static_cast<float>(sx - src.width() + 1) / pad;
+                sx = 2 * src.width() - sx - 1;
+            }
+            Pixel p = src.at(sx, y);
+            float dark = 1 - 0.45f * beyond * beyond * (3 - 2 * beyond);
+            out.at(x, y) = {p.r * dark, p.g * dark, p.b * dark, p.a};
+        }
+    }
+    return out;
+}
+
+Recipe wideScene(const std::string& group, const std::string& name, void (*draw)(Canvas&)) {
+    return {group, name, [draw] {
+                return drawFrames(kWideW, kSH, 1, kWideW / 2, kSH / 2, [&](Canvas& c, int) {
+                    Canvas scene(kSW, kSH);
+                    draw(scene);
+                    c.draw(widened(scene, kWideW), 0, 0);
+                });
             }};
+}
+
+Recipe scene(const std::string& name, void (*draw)(Canvas&)) {
+    return wideScene("story", name, draw);
 }
 
 }  // namespace
@@ -711,7 +753,7 @@ void addStoryRecipes(std::vector<Recipe>& out) {
     out.push_back(scene("ending_5", part3Dawn));
     out.push_back(scene("ending_6", part3Home));
     Recipe menu{"ui", "menu_bg", [] {
-                    return drawFrames(kSW, kSH, 1, kSW / 2, kSH / 2,
+                    return drawFrames(kWideW, kSH, 1, kWideW / 2, kSH / 2,
                                       [](Canvas& c, int) { menuBackground(c); });
                 }};
     menu.levels = 64;

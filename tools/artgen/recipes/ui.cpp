@@ -164,14 +164,10 @@ Recipe iconRecipe(const std::string& name, void (*draw)(Canvas&)) {
             [draw] { return drawFrames(96, 96, 1, 48, 48, [&](Canvas& c, int) { draw(c); }); }};
 }
 
+// The soul as the world shows it, a blue flame, grown to the icon's size with the flame's tip
+// and the core in the middle.
 void soulIcon(Canvas& c) {
-    Path p;
-    p.moveTo({48, 14}).cubicTo({56, 30}, {74, 40}, {72, 60}).cubicTo({70, 78}, {56, 84}, {48, 84});
-    p.cubicTo({40, 84}, {26, 78}, {24, 60}).cubicTo({22, 44}, {40, 36}, {48, 14});
-    icon(c, p,
-         Paint::radial({48, 62}, 30,
-                       {{0, rgb(0xffffff)}, {0.5f, rgb(0xa8e4ff)}, {1, rgb(0x3d8bff)}}),
-         rgb(0x4aa8ff));
+    drawSoulAt(c, 0, {48, 62}, 1.9f);
 }
 
 void skullIcon(Canvas& c) {
@@ -335,21 +331,88 @@ void panel(Canvas& c) {
     c.draw(body, 0, 0);
 }
 
-void wideButton(Canvas& c) {
+// A rounded button's face: its fill, a rim `rimWidth` wide, a shine band along the top
+// (`shine`: left inset, top, height) and the dark outline.
+void buttonFace(Canvas& c, float inset, float radius, const Paint& fill, Rgba rimColor,
+                Vec2 shineAt, float shineHeight, float shineAlpha, Canvas* extra = nullptr) {
     float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    const float rimWidth = 5;
     Canvas body(c.width(), c.height());
     Path shape;
-    shape.roundRect(6, 6, w - 12, h - 12, 30);
-    body.fill(shape,
-              Paint::linear({0, 6}, {0, h - 6},
-                            {{0, rgb(0x3a4a78)}, {0.5f, rgb(0x24305a)}, {1, rgb(0x161d3a)}}));
+    shape.roundRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    body.fill(shape, fill);
     Path rim;
-    rim.roundRect(6, 6, w - 12, h - 12, 30);
-    rim.roundRect(11, 11, w - 22, h - 22, 25).asHole();
-    body.fill(rim, withAlpha(kCyan, 0.9f));
+    rim.roundRect(inset, inset, w - 2 * inset, h - 2 * inset, radius);
+    rim.roundRect(inset + rimWidth, inset + rimWidth, w - 2 * (inset + rimWidth),
+                  h - 2 * (inset + rimWidth), radius - rimWidth)
+        .asHole();
+    body.fill(rim, rimColor);
     Path shine;
-    shine.roundRect(20, 14, w - 40, 24, 12);
-    body.fill(shine, rgb(0xffffff, 0.12f));
+    shine.roundRect(shineAt.x, shineAt.y, w - 2 * shineAt.x, shineHeight, shineHeight / 2);
+    body.fill(shine, rgb(0xffffff, shineAlpha));
+    if (extra) {
+        body.draw(*extra, 0, 0);
+    }
+    outline(body, 2.0f, kOutline);
+    c.draw(body, 0, 0);
+}
+
+void wideButton(Canvas& c) {
+    float h = static_cast<float>(c.height());
+    buttonFace(c, 6, 30,
+               Paint::linear({0, 6}, {0, h - 6},
+                             {{0, rgb(0x3a4a78)}, {0.5f, rgb(0x24305a)}, {1, rgb(0x161d3a)}}),
+               withAlpha(kCyan, 0.9f), {20, 14}, 24, 0.12f);
+}
+
+// The main action of a screen (Next, Play): a lit button with a chevron at its right end.
+void primaryButton(Canvas& c) {
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    softLight(c, {w / 2, h / 2}, w * 0.55f, withAlpha(kCyan, 0.25f), Blend::Normal);
+    Canvas chevron(c.width(), c.height());
+    Path arrow;
+    float cx = w - 58, cy = h / 2;
+    arrow.polygon({{cx - 16, cy - 26},
+                   {cx + 2, cy - 26},
+                   {cx + 24, cy},
+                   {cx + 2, cy + 26},
+                   {cx - 16, cy + 26},
+                   {cx + 6, cy}});
+    chevron.fill(arrow, rgb(0xffffff, 0.95f));
+    buttonFace(c, 8, 34,
+               Paint::linear({0, 8}, {0, h - 8},
+                             {{0, rgb(0x5ff0ff)}, {0.45f, rgb(0x1fb2d6)}, {1, rgb(0x0b5f86)}}),
+               rgb(0xe8fdff, 0.95f), {24, 16}, 26, 0.22f, &chevron);
+}
+
+// A key of a keyboard for the tutorial signs; its letter is drawn over it by the game.
+void keyCap(Canvas& c) {
+    float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+    Canvas body(c.width(), c.height());
+    Path base;
+    base.roundRect(4, 10, w - 8, h - 14, 16);
+    body.fill(base, rgb(0x05060c));
+    Path top;
+    top.roundRect(4, 4, w - 8, h - 16, 16);
+    body.fill(top, Paint::linear({0, 4}, {0, h - 12}, {{0, rgb(0x3a4670)}, {1, rgb(0x1c2440)}}));
+    Path rim;
+    rim.roundRect(4, 4, w - 8, h - 16, 16);
+    rim.roundRect(8, 8, w - 16, h - 24, 12).asHole();
+    body.fill(rim, withAlpha(kCyan, 0.7f));
+    outline(body, 2.0f, kOutline);
+    c.draw(body, 0, 0);
+}
+
+// A round button of a game controller, for the signs; its letter is drawn by the game.
+void padButton(Canvas& c) {
+    Vec2 centre{48, 48};
+    Canvas body(c.width(), c.height());
+    Path disc;
+    disc.circle(centre, 42);
+    body.fill(disc, Paint::radial({40, 38}, 52, {{0, rgb(0x3a4670)}, {1, rgb(0x141a30)}}));
+    Path ring;
+    ring.arcBand(centre, 38, 42, 0, 360);
+    body.fill(ring, withAlpha(kCyan, 0.7f));
     outline(body, 2.0f, kOutline);
     c.draw(body, 0, 0);
 }
@@ -404,6 +467,16 @@ void addUiRecipes(std::vector<Recipe>& out) {
     out.push_back(
         {"ui", "button_wide",
          [] { return drawFrames(400, 120, 1, 200, 60, [](Canvas& c, int) { wideButton(c); }); }});
+    out.push_back({"ui", "button_primary", [] {
+                       return drawFrames(400, 136, 1, 200, 68,
+                                         [](Canvas& c, int) { primaryButton(c); });
+                   }});
+    out.push_back({"ui", "key_cap", [] {
+                       return drawFrames(160, 96, 1, 80, 48, [](Canvas& c, int) { keyCap(c); });
+                   }});
+    out.push_back({"ui", "pad_button", [] {
+                       return drawFrames(96, 96, 1, 48, 48, [](Canvas& c, int) { padButton(c); });
+                   }});
 }
 
 }  // namespace artgen
