@@ -33,7 +33,7 @@ object  E  exit_door_open
 object  S  saw_trap
 object  L  trap_switch  sawAnim=ref:S  damageZone=ref:S/zone
 area    ^  damage_zone  height=0.6
-scene   T  moving_platform  PlatformPath.offset=0,4 PlatformPath.travelTime=2
+scene   T  moving_platform  PlatformPath.offset=0,4 PlatformPath.travelTime=2 Tag.names=[one]
 
 grid  the start
 |#
@@ -172,6 +172,7 @@ TEST_F(LevelgenTest, TheMapReadsBackAndTheSceneListsCheckpointsFromTheExit) {
             EXPECT_EQ(o["override"]["components"]["PlatformPath"]["offset"],
                       nlohmann::json::array({0, 4}));
             EXPECT_EQ(o["override"]["components"]["PlatformPath"]["travelTime"], 2);
+            EXPECT_EQ(o["override"]["components"]["Tag"]["names"], nlohmann::json::array({"one"}));
         }
     }
     EXPECT_TRUE(lift);

@@ -72,7 +72,7 @@ Json Parallax(const char* name, const std::string& sprite, float follow, float s
     return o;
 }
 
-// A scene object's value: numbers and true/false typed, "a,b" a list of them.
+// A scene object's value: numbers and true/false typed, "a,b" or "[a]" a list of them.
 Json SceneValue(const std::string& text) {
     auto one = [](const std::string& t) -> Json {
         if (t == "true" || t == "false") {
@@ -85,14 +85,16 @@ Json SceneValue(const std::string& text) {
         }
         return t;
     };
-    if (text.find(',') == std::string::npos) {
-        return one(text);
+    const bool bracketed = text.size() >= 2 && text.front() == '[' && text.back() == ']';
+    const std::string items = bracketed ? text.substr(1, text.size() - 2) : text;
+    if (!bracketed && items.find(',') == std::string::npos) {
+        return one(items);
     }
     Json list = Json::array();
     size_t from = 0;
-    while (from <= text.size()) {
-        const size_t comma = std::min(text.find(',', from), text.size());
-        list.push_back(one(text.substr(from, comma - from)));
+    while (!items.empty() && from <= items.size()) {
+        const size_t comma = std::min(items.find(',', from), items.size());
+        list.push_back(one(items.substr(from, comma - from)));
         from = comma + 1;
     }
     return list;
