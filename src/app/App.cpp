@@ -49,18 +49,9 @@ int Validate() {
     return errors == 0 ? 0 : 1;
 }
 
-// The bot plays the campaign headless on a save of its own (a fresh folder unless --data-dir
-// names one), never the player's.
-int LevelReport(const AppOptions& o) {
-    WorldOptions wo;
-    wo.headless = true;
-    wo.seed = o.seed;
-    World world(wo);
-    SetCurrentWorld(&world);
-    ComponentRegistry registry;
-    RegisterAllComponents(registry);
-    ContentLibrary content(ContentDir(), registry);
-    world.SetContent(&content);
+// The bot plays the campaign on a save of its own (a fresh folder unless --data-dir names one),
+// never the player's.
+int ReportLevels(World& world, const AppOptions& o) {
     std::error_code ec;
     std::filesystem::path dir = o.dataDir;
     const bool own = dir.empty();
@@ -70,11 +61,11 @@ int LevelReport(const AppOptions& o) {
         std::filesystem::create_directories(dir, ec);
     }
     world.system().SetDataDirectory(dir.string());
-    world.system().SetLanguageOverride(o.lang.empty() ? "en" : o.lang);
-    world.ads().SetFill(o.adsFill);
+    if (o.lang.empty()) {
+        world.system().SetLanguageOverride("en");
+    }
     std::string table;
     const int status = RunLevelReport(world, o.campaignSaves, table);
-    SetCurrentWorld(nullptr);
     if (own) {
         std::filesystem::remove_all(dir, ec);
     }
@@ -110,9 +101,6 @@ int RunApp(const AppOptions& o) {
     if (o.validate) {
         return Validate();
     }
-    if (o.levelReport) {
-        return LevelReport(o);
-    }
 
     // The name the window shows and the player's data folder is found by.
     ContentReport appReport;
@@ -126,7 +114,7 @@ int RunApp(const AppOptions& o) {
     }
 
     WorldOptions wo;
-    wo.headless = o.headless;
+    wo.headless = o.headless || o.levelReport;
     wo.seed = o.seed;
     World world(wo);
     SetCurrentWorld(&world);
@@ -149,6 +137,11 @@ int RunApp(const AppOptions& o) {
         world.system().SetLanguageOverride(o.lang);
     }
     world.ads().SetFill(o.adsFill);
+    if (o.levelReport) {
+        const int status = ReportLevels(world, o);
+        SetCurrentWorld(nullptr);
+        return status;
+    }
 
     std::string error;
     if (!o.inputFile.empty() && !world.input().LoadScript(o.inputFile, &error)) {
