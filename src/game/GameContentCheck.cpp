@@ -9,6 +9,7 @@
 #include "game/data/Settings.h"
 #include "game/data/SettingsLoader.h"
 #include "game/enemies/EnemyDataLoader.h"
+#include "game/enemies/ShooterContentCheck.h"
 #include "game/player/PlayerDataLoader.h"
 #include "platform/content/ContentJson.h"
 #include "platform/content/XmlDocument.h"
@@ -125,7 +126,11 @@ int CheckGameContent(const std::string& root, std::vector<std::string>& lines) {
             EnemyData data;
             std::vector<std::string> recordErrors;
             std::vector<std::string> recordWarnings;
-            LoadEnemyData(record, data, recordErrors, recordWarnings);
+            if (LoadEnemyData(record, data, recordErrors, recordWarnings) &&
+                !data.projectileName.empty()) {
+                faults += CheckShooterPool(root, "enemies/" + record.filename().string(),
+                                           data.projectileName, lines);
+            }
             for (const std::string& e : recordErrors) {
                 fault(e);
             }

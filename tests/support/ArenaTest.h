@@ -50,10 +50,11 @@ protected:
         sb::Log::StartCapture();
     }
 
-    // An enemy from its template standing on the ground at x, facing right (+1) or left (-1).
-    Enemy Spawn(const std::string& templateName, float x, float facing = 1.0f) {
+    // An enemy from its template standing on the ground at x (or flying at y), facing right (+1)
+    // or left (-1).
+    Enemy Spawn(const std::string& templateName, float x, float facing = 1.0f, float y = 0.0f) {
         Enemy e;
-        e.object = world->Instantiate(templateName, {x, 0.0f});
+        e.object = world->Instantiate(templateName, {x, y});
         if (!e.object) {
             ADD_FAILURE() << "no template " << templateName;
             return e;

@@ -44,6 +44,7 @@ void BotPlanner::Reset() {
     boarding_ = false;
     recoveries_ = 0;
     lastRun_ = 0;
+    fighting_ = 0;
     said_.clear();
 }
 
@@ -176,8 +177,9 @@ const BotEnemy* BotPlanner::EnemyToFight(const BotView& v) const {
     const BotEnemy* nearest = nullptr;
     for (const BotEnemy& e : v.enemies) {
         const float dx = std::fabs(e.position.x - v.hero.x);
-        if (dx <= tactics_.For(e.kind).EngageRange(v, e) &&
-            std::fabs(e.position.y - v.hero.y) <= 1.6f &&
+        const BotTactic& tactic = tactics_.For(e.kind);
+        if (dx <= tactic.EngageRange(v, e) &&
+            std::fabs(e.position.y - v.hero.y) <= tactic.EngageHeight() &&
             (!nearest || dx < std::fabs(nearest->position.x - v.hero.x))) {
             nearest = &e;
         }
@@ -228,10 +230,11 @@ const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const 
 
 void BotPlanner::Fight(const BotView& v, const BotEnemy& enemy, BotIntent& out, float dt) {
     const BotTactic& tactic = tactics_.For(enemy.kind);
-    if (goal_.kind != GoalKind::enemy || goal_.id != enemy.objectId) {
+    if (enemy.objectId != fighting_) {
+        fighting_ = enemy.objectId;
         Say("fight" + std::to_string(enemy.objectId),
-            std::string("bot: fighting a ") + tactic.Name() +
-                " enemy at x=" + BotNumber(enemy.position.x));
+            "bot: fighting the enemy at x=" + BotNumber(enemy.position.x) + " with the " +
+                tactic.Name() + " tactic");
     }
     tactic.Fight(*this, v, enemy, out, dt);
 }

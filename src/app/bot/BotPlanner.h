@@ -89,6 +89,7 @@ private:
     std::vector<uint64_t> ignoredLevers_;
     int lastRun_ = 0;
     bool boarding_ = false;  // in the air on the way onto a moving platform
+    uint64_t fighting_ = 0;  // the enemy fought last
     std::deque<std::string> said_;
 };
 

@@ -19,6 +19,7 @@
 #include "game/world/CheckPoint.h"
 #include "game/world/FinishLevelZone.h"
 #include "game/world/PlatformPath.h"
+#include "game/world/ProjectileController.h"
 #include "game/world/TrapSwitch.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -63,6 +64,7 @@ void BotSenses::Rescan() {
     hazards_.clear();
     switches_.clear();
     checkpoints_.clear();
+    shots_.clear();
     for (EnemyController* e : world_.FindComponents<EnemyController>(true)) {
         enemies_.push_back(e);
     }
@@ -80,6 +82,12 @@ void BotSenses::Rescan() {
     }
     for (CheckPoint* c : world_.FindComponents<CheckPoint>(true)) {
         checkpoints_.push_back(c);
+    }
+    // Pooled shots wait inactive in their pools: they are found once and read while they fly.
+    for (ProjectileController* p : world_.FindComponents<ProjectileController>(true)) {
+        if (p->type == ProjectileController::Type::enemyProjectile) {
+            shots_.push_back(p);
+        }
     }
 }
 
@@ -182,6 +190,11 @@ void BotSenses::ReadLevel(BotView& v) const {
         v.checkpointsReached += c && c->isEnabled ? 1 : 0;
     }
     ReadArmSwitches(v);
+    for (const Ref<ProjectileController>& ref : shots_) {
+        if (const ProjectileController* p = ref.Get(); p && p->move && p->IsActiveAndEnabled()) {
+            v.shots.push_back(ReadShot(*p, v));
+        }
+    }
 }
 
 // An arm switch whose animation takes solid objects away (a bricked-up door) guards them:
@@ -213,6 +226,27 @@ void BotSenses::ReadArmSwitches(BotView& v) const {
             v.switches.push_back(std::move(s));
         }
     }
+}
+
+BotShot BotSenses::ReadShot(const ProjectileController& p, const BotView& v) const {
+    const GameObject& o = *p.gameObject();
+    BotShot s;
+    s.homing = p.homing;
+    const CircleCollider* circle = o.GetComponent<CircleCollider>();
+    const Vec2 scale = o.LossyScale();
+    s.position = circle ? o.TransformPoint(circle->Offset()) : o.Position();
+    s.radius = circle ? circle->Radius() * std::max(std::fabs(scale.x), std::fabs(scale.y)) : 0.2f;
+    if (p.homing) {
+        const Vec2 d = v.hero - o.Position();
+        const float length = d.Length();
+        s.velocity = length > 0.0f ? d * (p.speed / length) : Vec2{};
+    } else {
+        const float r = o.Rotation() * 3.14159265f / 180.0f;
+        const Vec2 dir{p.direction.x * std::cos(r) - p.direction.y * std::sin(r),
+                       p.direction.x * std::sin(r) + p.direction.y * std::cos(r)};
+        s.velocity = dir * p.speed;
+    }
+    return s;
 }
 
 void BotSenses::ReadPopups(BotView& v, float elapsed) {

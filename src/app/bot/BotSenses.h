@@ -11,6 +11,7 @@ class ArmSwitch;
 class CheckPoint;
 class EnemyController;
 class PlatformPath;
+class ProjectileController;
 class TrapSwitch;
 
 namespace sb {
@@ -50,6 +51,7 @@ private:
     void ReadArmSwitches(BotView& view) const;
     void ReadPopups(BotView& view, float elapsed);
     BotEnemy ReadEnemy(const EnemyController& body) const;
+    BotShot ReadShot(const ProjectileController& shot, const BotView& view) const;
     std::optional<BotBox> Bounds(const GameObject& object) const;
     uint32_t GroundMask() const;
 
@@ -62,6 +64,7 @@ private:
     std::vector<Ref<TrapSwitch>> switches_;
     std::vector<Ref<ArmSwitch>> armSwitches_;
     std::vector<Ref<CheckPoint>> checkpoints_;
+    std::vector<Ref<ProjectileController>> shots_;
 };
 
 }  // namespace sb

@@ -33,20 +33,23 @@ public:
 };
 
 // How the bot fights one kind of enemy. The planner picks the enemy to fight (the nearest one
-// within `EngageRange` on the hero's level) and asks that enemy's tactic for the frame's moves.
+// within `EngageRange` and `EngageHeight`) and asks that enemy's tactic for the frame's moves.
 // A new kind of enemy gets a tactic in a file of its own, listed in BotTactics.cpp; a kind with
 // none is fought with the melee tactic.
 class BotTactic {
 public:
     static constexpr float kEngageRange = 2.3f;
+    static constexpr float kEngageHeight = 1.6f;
 
     virtual ~BotTactic() = default;
-    // A word for the log: "bot: fighting a <name> enemy at x=...".
+    // A word for the log: "bot: fighting the enemy at x=... with the <name> tactic".
     virtual const char* Name() const = 0;
     // How near (along x) the enemy must be for the fight to start.
     virtual float EngageRange(const BotView& /*view*/, const BotEnemy& /*enemy*/) const {
         return kEngageRange;
     }
+    // How far above or below the hero (its feet to the enemy's place) the fight may start.
+    virtual float EngageHeight() const { return kEngageHeight; }
     virtual void Fight(BotMoves& moves, const BotView& view, const BotEnemy& enemy, BotIntent& out,
                        float dt) const = 0;
 };

@@ -1,13 +1,20 @@
 #include "app/bot/BotTactics.h"
 
 #include "app/bot/BossTactic.h"
+#include "app/bot/HarpyTactic.h"
+#include "app/bot/ImpTactic.h"
 #include "app/bot/MeleeTactic.h"
+#include "app/bot/ShooterTactic.h"
 
 namespace sb {
 
 BotTactics::BotTactics() : fallback_(std::make_unique<MeleeTactic>()) {
     // One line for each kind with a tactic of its own.
     Add(Detector::Type::melee, std::make_unique<MeleeTactic>());
+    Add(Detector::Type::range, std::make_unique<ShooterTactic>("archer"));
+    Add(Detector::Type::monk, std::make_unique<ShooterTactic>("monk"));
+    Add(Detector::Type::imp, std::make_unique<ImpTactic>());
+    Add(Detector::Type::harpy, std::make_unique<HarpyTactic>());
     for (Detector::Type boss : {Detector::Type::boss1, Detector::Type::boss2, Detector::Type::boss3,
                                 Detector::Type::boss5, Detector::Type::boss_main}) {
         Add(boss, std::make_unique<BossTactic>());

@@ -66,6 +66,15 @@ struct BotReach {
     float blink = 0.0f;       // one blink's length
 };
 
+// An enemy shot in flight: where it is, how it moves now (a homing shot straight at the hero)
+// and how big it is.
+struct BotShot {
+    Vec2 position;
+    Vec2 velocity;
+    float radius = 0.0f;
+    bool homing = false;
+};
+
 // A lever that stops a trap or opens a way: striking it switches off the hazards it guards, or
 // takes away the barriers (a bricked-up door) it guards.
 struct BotSwitch {
@@ -117,6 +126,7 @@ struct BotView {
     bool levelWon = false;
 
     std::vector<BotEnemy> enemies;  // alive ones
+    std::vector<BotShot> shots;     // enemy shots in flight
     std::vector<BotHazard> hazards;
     std::vector<BotHazard> barriers;  // solid things a lever takes away
     std::vector<BotThreat> threats;

@@ -260,11 +260,15 @@ void BrainBase::HitPlayer() {
     }
 }
 
-bool BrainBase::EndAttack() {
+void BrainBase::ClearAttack() {
     attacking = false;
     if (animator) {
         animator->speed = 1.0f;
     }
+}
+
+bool BrainBase::EndAttack() {
+    ClearAttack();
     if (LevelLost()) {
         SetState(State::returnToPatrol);
         return false;

@@ -155,6 +155,8 @@ protected:
     // routines by name never ends it. It is registered as "TurnAround" too, for brains that
     // start it by name.
     void StartTurnAround();
+    // An attack's animation is over: not attacking, the playback speed back to 1.
+    void ClearAttack();
     // The first steps at the end of an attack: no longer attacking, the playback speed back to
     // 1, home when the level is lost (false), else the routines stopped (true).
     bool EndAttack();

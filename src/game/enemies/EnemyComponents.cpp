@@ -1,6 +1,10 @@
 #include "game/enemies/EnemyComponents.h"
 
+#include "game/enemies/AI_fly.h"
+#include "game/enemies/AI_harpy.h"
 #include "game/enemies/AI_melee.h"
+#include "game/enemies/AI_monk.h"
+#include "game/enemies/AI_range.h"
 #include "game/enemies/CharacterEffect.h"
 #include "game/enemies/Detector.h"
 #include "game/enemies/EnemyController.h"
@@ -11,4 +15,8 @@ void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
     registry.Add<Detector>();
     registry.Add<CharacterEffect>();
     registry.Add<AI_melee>();
+    registry.Add<AI_range>();
+    registry.Add<AI_monk>();
+    registry.Add<AI_fly>();
+    registry.Add<AI_harpy>();
 }

@@ -23,15 +23,6 @@ sb::Vec2 Rotated(sb::Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-sb::Vec2 MoveTowards(sb::Vec2 from, sb::Vec2 to, float maxStep) {
-    const sb::Vec2 d = to - from;
-    const float length = d.Length();
-    if (length <= maxStep || length == 0.0f) {
-        return to;
-    }
-    return from + d * (maxStep / length);
-}
-
 }  // namespace
 
 void ProjectileController::Read(sb::Fields& fields) {
@@ -82,7 +73,7 @@ void ProjectileController::Update() {
     const float step = speed * world().clock.DeltaTime();
     const sb::GameObject* hero = homing ? player.Get() : nullptr;
     if (hero) {
-        self->SetPosition(MoveTowards(self->Position(), hero->Position(), step));
+        self->SetPosition(sb::MoveTowards(self->Position(), hero->Position(), step));
     } else {
         self->SetPosition(self->Position() + Rotated(direction, self->Rotation()) * step);
     }

@@ -50,11 +50,8 @@ sb::Routine Soul::LifeCor() {
             player = world().FindWithTag("Player");
         }
         if (const sb::GameObject* hero = player.Get()) {
-            const sb::Vec2 at = self->Position();
-            const sb::Vec2 d = hero->Position() - at;
             const float step = (moveSpeed + speedBonus) * world().clock.DeltaTime();
-            const float length = d.Length();
-            self->SetPosition(length <= step ? hero->Position() : at + d * (step / length));
+            self->SetPosition(sb::MoveTowards(self->Position(), hero->Position(), step));
         }
         speedBonus += accel;
         co_await sb::NextFrame{};

@@ -38,6 +38,12 @@ inline float Distance(Vec2 a, Vec2 b) {
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
     return a + (b - a) * t;
 }
+// From `from` straight towards `to` by at most `maxStep`, never past it.
+inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
+    const Vec2 d = to - from;
+    const float length = d.Length();
+    return length <= maxStep || length == 0.0f ? to : from + d * (maxStep / length);
+}
 inline float Clamp(float v, float lo, float hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }

@@ -113,6 +113,60 @@ void drawExplosion(Canvas& c, int i, int n) {
     c.fill(sparks, rgb(0xffe0a0, 1 - t));
 }
 
+// An arrow striking home: a flash of the arrowhead's sickly green and shards flying back
+// against its flight (it flies to the right), gone by the last frame.
+void drawArrowHit(Canvas& c, int i, int n) {
+    float t = progress(i, n);
+    Vec2 centre{c.width() / 2.0f, c.height() / 2.0f};
+    Rgba green = rgb(0xb8ff6a);
+    softLight(c, centre, 26 * (0.6f + t), withAlpha(green, 0.85f * (1 - t)), Blend::Normal);
+    Rng rng(31);
+    Canvas shards(c.width(), c.height());
+    Path lines;
+    for (int k = 0; k < 7; ++k) {
+        float a = radians(rng.uniform(110, 250));
+        Vec2 d{std::cos(a), std::sin(a)};
+        float dist = 4 + 26 * t;
+        lines.capsule(centre + d * dist, centre + d * (dist + 9 * (1 - t) + 1),
+                      1.8f * (1 - t) + 0.2f, 0.4f);
+    }
+    shards.fill(lines, withAlpha(rgb(0xe8ffc8), 1 - t));
+    Path star;
+    star.star(centre, 4, 10 * (1 - t) + 2, 3, 45.0f * t);
+    shards.fill(star, withAlpha(rgb(0xffffff), clamp01(1 - 1.6f * t)));
+    c.draw(shards, 0, 0);
+    addGlow(c, shards, 4, 0.8f);
+}
+
+// The harpy's orb bursting: its violet shell breaks into a widening ring that closes in on a
+// dark core, then fades.
+void drawOrbBurst(Canvas& c, int i, int n) {
+    float t = progress(i, n);
+    Vec2 centre{c.width() / 2.0f, c.height() / 2.0f};
+    Rgba violet = rgb(0xb46aff);
+    softLight(c, centre, 40 * (0.5f + t), withAlpha(violet, 0.7f * (1 - t)), Blend::Normal);
+    Canvas glow(c.width(), c.height());
+    Path ring;
+    float r = 8 + 34 * t;
+    ring.arcBand(centre, r, r + 5 * (1 - t) + 1, 0, 360);
+    glow.fill(ring, withAlpha(rgb(0xf0dcff), 1 - t));
+    Path shards;
+    for (int k = 0; k < 6; ++k) {
+        float a = radians(k * 60.0f + 30 * t);
+        Vec2 d{std::cos(a), std::sin(a)};
+        shards.capsule(centre + d * (r * 0.5f), centre + d * (r * 0.8f), 2.2f * (1 - t) + 0.2f,
+                       0.3f);
+    }
+    glow.fill(shards, withAlpha(violet, 1 - t));
+    if (i < n - 2) {
+        Path core;
+        core.circle(centre, 9 * (1 - t) + 1);
+        glow.fill(core, withAlpha(rgb(0x1a0630), 0.9f * (1 - t)));
+    }
+    c.draw(glow, 0, 0);
+    addGlow(c, glow, 6, 0.9f);
+}
+
 void drawParticleDot(Canvas& c) {
     Vec2 centre{16, 16};
     Path dot;
@@ -180,6 +234,8 @@ void addEffectRecipes(std::vector<Recipe>& out) {
     out.push_back(fx("blood", 96, 96, 6, drawBlood));
     out.push_back(fx("spawn_flash", 128, 128, 6, drawSpawnFlash));
     out.push_back(fx("explosion", 192, 192, 8, drawExplosion));
+    out.push_back(fx("arrow_hit", 64, 64, 5, drawArrowHit));
+    out.push_back(fx("orb_burst", 96, 96, 6, drawOrbBurst));
     out.push_back(fx("particle_dot", 32, 32, 1, [](Canvas& c, int, int) { drawParticleDot(c); }));
     // Horizontal cut, rising cut, overhead cut: the three hits of the combo.
     out.push_back(fx("slash1", 192, 192, 4,

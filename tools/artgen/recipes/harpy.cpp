@@ -267,6 +267,7 @@ std::vector<CharacterFrame> death() {
         f.eyes = 0.8f - 0.15f * k;
         out.push_back(f);
     }
+    // A flier dies in the air where it was struck: its body fades away as it lies limp.
     for (float eyes : {0.3f, 0.0f}) {
         CharacterFrame f = frameOf(hover());
         f.pose.frontLeg = {20, -20, 0};
@@ -275,6 +276,7 @@ std::vector<CharacterFrame> death() {
         f.offset = {20, 60};
         f.wing = -1;
         f.eyes = eyes;
+        f.fade = eyes > 0.0f ? 0.55f : 0.0f;
         out.push_back(f);
     }
     for (size_t i = 0; i < out.size(); ++i)

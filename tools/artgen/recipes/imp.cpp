@@ -204,6 +204,7 @@ std::vector<CharacterFrame> death() {
         f.eyes = 0.8f - 0.15f * k;
         out.push_back(f);
     }
+    // A flier dies in the air where it was struck: its body fades away as it lies limp.
     for (float eyes : {0.3f, 0.0f}) {
         CharacterFrame f = frameOf(hover());
         f.pose.frontLeg = {10, 20, 0};
@@ -213,6 +214,7 @@ std::vector<CharacterFrame> death() {
         f.offset = {12, 62};
         f.wing = -1;
         f.eyes = eyes;
+        f.fade = eyes > 0.0f ? 0.55f : 0.0f;
         out.push_back(f);
     }
     for (size_t i = 0; i < out.size(); ++i)
@@ -220,12 +222,25 @@ std::vector<CharacterFrame> death() {
     return numbered(out);
 }
 
+// The imp's place is its feet, not the middle of its body like the other flier's: its swoop
+// ends at the hero's feet, where it lands on the hero instead of sinking into the ground.
+constexpr int kImpPivotY = 134;
+
 }  // namespace
 
 void addImpRecipes(std::vector<Recipe>& out) {
+    // Drawn around the middle of the body as the fliers are, placed by its feet.
     auto sheet = [&](const std::string& anim, std::function<std::vector<CharacterFrame>()> f) {
-        out.push_back(characterSheet("enemies", "imp_" + anim, imp, std::move(f), kHumanoidW,
-                                     kHumanoidH, kHumanoidPivotX, kFlierPivotY));
+        out.push_back({"enemies", "imp_" + anim, [f] {
+                           Character ch = imp();
+                           auto list = f();
+                           const Vec2 body{static_cast<float>(kHumanoidPivotX),
+                                           static_cast<float>(kFlierPivotY)};
+                           return drawFrames(kHumanoidW, kHumanoidH, static_cast<int>(list.size()),
+                                             kHumanoidPivotX, kImpPivotY, [&](Canvas& c, int i) {
+                                                 drawCharacter(c, ch, list[i], body);
+                                             });
+                       }});
     };
     sheet("fly", fly);
     sheet("attack", attack);

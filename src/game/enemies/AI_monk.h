@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/enemies/ShooterBrain.h"
+
+// The caster: stands and looks left and right, casts at a hero in its detect box every
+// attackInterval, and whenever a blow leaves it alive it vanishes and comes back 4 m beyond the
+// hero, on the far side from where it stood (the near side when the far one is past its
+// borders), turned to the hero and casting. It cannot be hurt while it is away.
+// Authored fields: "data", "shotPoint" (id), "stopPointRight", "stopPointLeft" (its borders as
+// offsets from where it stands; an enemy spawner gives them as world x).
+class AI_monk : public ShooterBrain {
+public:
+    // How far beyond the hero it reappears, and how far inside a border it must stay.
+    static constexpr float kTeleportDistance = 4.0f;
+    static constexpr float kTeleportMargin = 0.3f;
+
+    AI_monk();
+    const char* TypeName() const override { return "AI_monk"; }
+    Detector::Type BrainType() const override { return Detector::Type::monk; }
+    void Start() override;
+
+    void SetDetectRange(bool detect) override;
+    void SetAttackRange(PlayerController* playerController) override;
+    void SetPatrolLimits(float patrolDistance, float stopRight, float stopLeft) override;
+    bool CanSetState(State /*setState*/) const override { return state != State::death; }
+    // The animation event at the moment of the jump.
+    void Teleport();
+
+protected:
+    void ExitState() override {}
+    void EnterState(State setState) override;
+    bool IgnoresHit() const override { return state == State::teleport || state == State::death; }
+    void OnWounded(bool byProjectile) override;
+
+private:
+    sb::Routine AttackAfterDelay();
+};
