@@ -181,22 +181,26 @@ TEST_F(HeroStateTest, TheUltimateThrowHoldsEveryStateUntilItsClipEnds) {
     EXPECT_FALSE(Hero().canUltimate);
 }
 
-// The shuriken thrown at once after a blink (in one frame with it, as two thumbs may, or the
-// moment a blink in the air ends): the throw plays to its end and gives the controls back.
-TEST_F(HeroStateTest, AThrowRightAfterABlinkGivesTheControlsBack) {
+// The shuriken thrown at once after a move (in one frame with a blink or a jump, as two thumbs
+// may, or the moment a blink in the air ends): the throw plays to its end and gives the
+// controls back.
+TEST_F(HeroStateTest, AThrowRightAfterAMoveGivesTheControlsBack) {
+    enum class Before { blinkSameFrame, jumpSameFrame, airBlink };
     struct Case {
         const char* what;
-        bool sameFrame;
+        Before before;
     };
-    for (const Case& c : {Case{"blink and throw in one frame", true},
-                          Case{"a throw as an air blink ends", false}}) {
+    for (const Case& c : {Case{"blink and throw in one frame", Before::blinkSameFrame},
+                          Case{"jump and throw in one frame", Before::jumpSameFrame},
+                          Case{"a throw as an air blink ends", Before::airBlink}}) {
         SCOPED_TRACE(c.what);
         Load("Test");
         Seconds(1.0f);
-        if (c.sameFrame) {
-            Key("E", true);
+        if (c.before != Before::airBlink) {
+            Key(c.before == Before::blinkSameFrame ? "E" : "W", true);
             Key("Q", true);
             Frames(1);
+            Key("W", false);
         } else {
             TapKey("W");
             TapKey("E");
