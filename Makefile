@@ -43,10 +43,14 @@ levels: build
 campaign-saves: build
 	./build/release/soulblink --level-report --campaign-saves tests/fixtures/saves --log build/levels.log
 
+# Benchmarks that write files do it beside the checkout (a disk, where /tmp may be tmpfs);
+# SOULBLINK_BENCH_DIR=... puts them elsewhere. Each names the storage in its label.
+SOULBLINK_BENCH_DIR ?= $(CURDIR)/build/bench/files
 bench: deps
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/bench -j $(JOBS) --target soulblink_bench
-	./build/bench/soulblink_bench
+	@mkdir -p "$(SOULBLINK_BENCH_DIR)"
+	SOULBLINK_BENCH_DIR="$(SOULBLINK_BENCH_DIR)" ./build/bench/soulblink_bench
 
 # Short, bounded fuzzing of the save reader (clang's libFuzzer); the corpus lives in tests/fuzz/corpus.
 fuzz:

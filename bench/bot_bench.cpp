@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchDir.h"
 #include "app/AppComponents.h"
 #include "app/Bot.h"
 #include "platform/content/ContentDir.h"
@@ -28,7 +29,7 @@ void BM_BotPlaysFirstLevel(benchmark::State& state) {
     ComponentRegistry registry;
     RegisterAllComponents(registry);
     ContentLibrary library(ContentDir(), registry);
-    const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "sb_bench_bot";
+    const std::filesystem::path dataDir = BenchDir("sb_bench_bot");
     long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -58,6 +59,7 @@ void BM_BotPlaysFirstLevel(benchmark::State& state) {
             break;
         }
     }
+    state.SetLabel(StorageOf(dataDir));
     std::filesystem::remove_all(dataDir);
     Log::SetQuiet(false);
     state.counters["game_fps"] =

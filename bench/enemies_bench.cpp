@@ -3,9 +3,13 @@
 // the median headless frame as "median_us".
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "BenchDir.h"
 #include "MedianTimer.h"
 #include "app/AppComponents.h"
 #include "game/player/PlayerDetector.h"
@@ -29,6 +33,8 @@ constexpr int kEnemies = 300;
 constexpr int kSouls = 500;
 constexpr int kShots = 100;
 constexpr int kWarmUpFrames = 60;
+constexpr int kFew = 100;
+constexpr int kMany = 3000;
 
 // Stands in for the hero's pickup: a soul that reaches the hero is sent off to fly in again
 // from somewhere else, so the scene keeps all its souls in flight.
@@ -53,16 +59,22 @@ public:
 };
 
 struct Stress {
+    int enemies = kEnemies;
+    int souls = kSouls;
+    int shots = kShots;
     ComponentRegistry registry;
     std::unique_ptr<ContentLibrary> library;
     std::unique_ptr<World> world;
     std::filesystem::path dataDir;
 
-    Stress() {
+    explicit Stress(int enemyCount = kEnemies, bool withFlyers = true)
+        : enemies(enemyCount),
+          souls(withFlyers ? enemyCount * kSouls / kEnemies : 0),
+          shots(withFlyers ? enemyCount * kShots / kEnemies : 0) {
         Log::SetQuiet(true);
         RegisterAllComponents(registry);
         library = std::make_unique<ContentLibrary>(ContentDir(), registry);
-        dataDir = std::filesystem::temp_directory_path() / "sb_bench_enemies";
+        dataDir = BenchDir("sb_bench_enemies");
         std::filesystem::create_directories(dataDir);
         world = std::make_unique<World>();
         SetCurrentWorld(world.get());
@@ -79,8 +91,10 @@ struct Stress {
         GameObject* ground = world->CreateObject("Ground");
         ground->tag = "Ground";
         ground->layer = world->physics().LayerByName("Ground");
-        ground->SetPosition({500.0f, -1.0f});
-        ground->AddComponent<BoxCollider>()->SetSize({1200.0f, 2.0f});
+        // Under every enemy's patrol, however many there are.
+        const float length = 3.0f * static_cast<float>(enemies) + 200.0f;
+        ground->SetPosition({length / 2.0f - 100.0f, -1.0f});
+        ground->AddComponent<BoxCollider>()->SetSize({length, 2.0f});
         world->Wake(ground);
         GameObject* hero = world->Instantiate("hero", {0.0f, 0.0f});
         // The catcher stands in for the hero's own pickup, which would bank and save each soul
@@ -89,17 +103,17 @@ struct Stress {
         hurtbox->GetComponent<PlayerDetector>()->SetEnabled(false);
         hurtbox->AddComponent<SoulCatcher>();
 
-        for (int i = 0; i < kEnemies; ++i) {
+        for (int i = 0; i < enemies; ++i) {
             // The first few stand by the hero and fight; the rest patrol the level.
             const float x = i < 6 ? 1.5f + 0.5f * static_cast<float>(i) : 20.0f + 3.0f * i;
             world->Instantiate(i % 2 ? "zombie" : "skeleton", {x, 0.0f});
         }
-        for (int i = 0; i < kSouls; ++i) {
+        for (int i = 0; i < souls; ++i) {
             PoolManager::GetObject(
                 "Soul", {world->random.Range(-15.0f, 15.0f), world->random.Range(2.0f, 9.0f)},
                 0.0f);
         }
-        for (int i = 0; i < kShots; ++i) {
+        for (int i = 0; i < shots; ++i) {
             GameObject* shot =
                 PoolManager::GetObject("UltimateShuriken", {-30.0f + 0.6f * i, 7.0f}, 0.0f);
             auto* p = shot->GetComponent<ProjectileController>();
@@ -127,5 +141,37 @@ void BM_StressFrame(benchmark::State& state) {
     state.SetLabel("300 enemies, 500 souls, 100 shots");
 }
 BENCHMARK(BM_StressFrame)->Unit(benchmark::kMicrosecond);
+
+// Whether a frame's cost grows with the number of enemies and no faster: the median frame of the
+// stress scene at 100 and at 3,000 enemies (with souls and shots in the same proportion, or
+// without), each divided by its enemy count, one scene after the other in this run.
+// "ratio" is the per-enemy cost at 3,000 over the cost at 100.
+double MedianFrame(int enemies, bool withFlyers, int frames) {
+    Stress stress(enemies, withFlyers);
+    std::vector<double> micros;
+    for (int i = 0; i < frames; ++i) {
+        auto begin = std::chrono::steady_clock::now();
+        stress.world->Frame(1.0f / 60.0f);
+        auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+    }
+    std::nth_element(micros.begin(), micros.begin() + micros.size() / 2, micros.end());
+    return micros[micros.size() / 2];
+}
+
+void BM_PerEnemyCost(benchmark::State& state) {
+    const bool withFlyers = state.range(0) != 0;
+    double few = 0.0;
+    double many = 0.0;
+    for (auto _ : state) {
+        few = MedianFrame(kFew, withFlyers, 600);
+        many = MedianFrame(kMany, withFlyers, 120);
+    }
+    state.counters["us_per_enemy_100"] = few / kFew;
+    state.counters["us_per_enemy_3000"] = many / kMany;
+    state.counters["ratio"] = (many / kMany) / (few / kFew);
+    state.SetLabel(withFlyers ? "enemies with souls and shots" : "enemies alone");
+}
+BENCHMARK(BM_PerEnemyCost)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

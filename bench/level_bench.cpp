@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "BenchDir.h"
 #include "MedianTimer.h"
 #include "app/AppComponents.h"
 #include "game/data/DataManager.h"
@@ -26,6 +28,7 @@ namespace {
 using namespace sb;
 
 constexpr float kDt = 1.0f / 60.0f;
+constexpr int kPressEvery = 20;
 
 struct Fight {
     ComponentRegistry registry;
@@ -33,12 +36,23 @@ struct Fight {
     std::unique_ptr<World> world;
     std::filesystem::path dataDir;
     int frame = 0;
+    std::vector<AI_melee*> enemies;
+    static constexpr float kEnemyHealth = 1e6f;
+
+    // Health the hero's hits have taken off the enemies so far.
+    float DamageDealt() const {
+        float dealt = 0.0f;
+        for (const AI_melee* e : enemies) {
+            dealt += kEnemyHealth - e->health;
+        }
+        return dealt;
+    }
 
     Fight() {
         Log::SetQuiet(true);
         RegisterAllComponents(registry);
         library = std::make_unique<ContentLibrary>(ContentDir(), registry);
-        dataDir = std::filesystem::temp_directory_path() / "sb_bench_level";
+        dataDir = BenchDir("sb_bench_level");
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         world = std::make_unique<World>();
@@ -57,7 +71,12 @@ struct Fight {
         for (int i = 0; i < 3; ++i) {
             GameObject* enemy =
                 world->Instantiate(i % 2 ? "zombie" : "skeleton", {at.x + 1.2f + 0.7f * i, at.y});
-            enemy->GetComponent<AI_melee>()->health = 1e9f;
+            enemies.push_back(enemy->GetComponent<AI_melee>());
+        }
+        Run(2);  // their first frame gives them their authored health
+        for (AI_melee* brain : enemies) {
+            // Enough health to outlast the measurement, small enough to show every hit.
+            brain->health = kEnemyHealth;
         }
         Run(30);
     }
@@ -71,11 +90,14 @@ struct Fight {
             Step();
         }
     }
-    // The hero keeps swinging and keeps its health; a press every eight frames runs the combo.
+    // The hero keeps swinging and keeps its health; a press every kPressEvery frames lets each
+    // swing reach its hit before the next one starts.
     void Step() {
         PlayerController* hero = PlayerController::instance;
-        if (hero && frame % 8 == 0) {
+        if (hero) {
             hero->health = PlayerController::MaxHealth();
+        }
+        if (hero && frame % kPressEvery == 0) {
             hero->Attack();
         }
         ++frame;
@@ -85,8 +107,15 @@ struct Fight {
 
 void BM_FirstLevelFightFrame(benchmark::State& state) {
     Fight fight;
+    const float before = fight.DamageDealt();
     MeasureMedian(state, [&] { fight.Step(); });
+    const float dealt = fight.DamageDealt() - before;
+    state.counters["damage_dealt"] = dealt;
     state.SetLabel("LVL 1-1, hero fighting three melee enemies");
+    // Two seconds of frames hold several swings; fewer (the library's first trial) may hold none.
+    if (state.iterations() >= 120 && !(dealt > 0.0f)) {
+        state.SkipWithError("no hit landed: the frame measured is not a fight");
+    }
 }
 BENCHMARK(BM_FirstLevelFightFrame)->Unit(benchmark::kMicrosecond);
 

@@ -162,6 +162,27 @@ void BM_WorldFrame60(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldFrame60)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
+// The ratio the frame goal is about: a frame that runs one step against the bare Box2D step of the
+// same bodies, the two taken turn about in one loop so drift of the machine enters both alike.
+void BM_FrameOverBareStep(benchmark::State& state) {
+    const bool moving = state.range(0) != 0;
+    std::unique_ptr<World> world = BuildWorld(moving);
+    std::unique_ptr<b2World> bare = BuildBareWorld(moving);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        world->Frame(World::kFixedStep);
+        bare->Step(World::kFixedStep, Physics::kVelocityIterations, Physics::kPositionIterations);
+    }
+    MeasureMedianPair(
+        state,
+        [&] {
+            bare->Step(World::kFixedStep, Physics::kVelocityIterations,
+                       Physics::kPositionIterations);
+        },
+        [&] { world->Frame(World::kFixedStep); }, "bare_us", "frame_us");
+    Label(state);
+}
+BENCHMARK(BM_FrameOverBareStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // A frame that always runs exactly one physics step.
 void BM_WorldFrameOneStep(benchmark::State& state) {
     std::unique_ptr<World> world = BuildWorld(state.range(0) != 0);

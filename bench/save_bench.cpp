@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchDir.h"
+#include "MedianTimer.h"
 #include "game/data/SaveCodec.h"
 #include "game/data/SaveFile.h"
 
@@ -45,38 +47,30 @@ void BM_DecodeSave(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSave);
 
-// What a soul pickup costs: the whole record written, flushed and renamed into place.
+// What one write of the writer thread costs: the whole record written, flushed and renamed
+// into place.
 void BM_AtomicSave(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "soulblink-bench-XXXXXX");
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        state.SkipWithError("cannot create a temporary directory");
-        return;
-    }
-    const SaveFile file(pattern);
+    const std::filesystem::path dir = BenchDir("sb_bench_save");
+    const SaveFile file(dir);
     Data data = TypicalRecord();
-    for (auto _ : state) {
+    MeasureMedian(state, [&] {
         data.souls += 1;
         if (!file.Save(data).ok) {
             state.SkipWithError("save failed");
-            break;
         }
-    }
-    std::filesystem::remove_all(pattern);
+    });
+    state.SetLabel(StorageOf(dir));
+    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AtomicSave)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSave(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "soulblink-bench-XXXXXX");
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        state.SkipWithError("cannot create a temporary directory");
-        return;
-    }
-    const SaveFile file(pattern);
+    const std::filesystem::path dir = BenchDir("sb_bench_load");
+    const SaveFile file(dir);
     file.Save(TypicalRecord());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(file.Load());
-    }
-    std::filesystem::remove_all(pattern);
+    MeasureMedian(state, [&] { benchmark::DoNotOptimize(file.Load()); });
+    state.SetLabel(StorageOf(dir));
+    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
 
@@ -90,10 +84,13 @@ BENCHMARK(BM_LoadSave)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
+// The save as the game makes it at every soul picked up, on the game thread: the record is
+// encoded and handed to the writer thread, which writes while the game goes on. The loop saves
+// back to back, far faster than souls come, so the writer keeps only the latest of each burst:
+// "writes" counts how many writes reached the disk.
 void BM_DataManagerSaveData(benchmark::State& state) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("sb_bench_dm_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = BenchDir("sb_bench_dm");
+    long writes = 0;
     {
         sb::World world;
         world.system().SetDataDirectory(dir.string());
@@ -103,11 +100,16 @@ void BM_DataManagerSaveData(benchmark::State& state) {
         world.Wake(o);
         DataManager::data.lang = "Русский";
         DataManager::data.prewSceneName = "LVL 1-1";
-        for (auto _ : state) {
+        const uint64_t before = world.system().Writer().Finished();
+        MeasureMedian(state, [&] {
             DataManager::data.souls += 1.0f;
             benchmark::DoNotOptimize(DataManager::SaveData());
-        }
+        });
+        world.system().Writer().Flush();
+        writes = long(world.system().Writer().Finished() - before);
     }
+    state.counters["writes"] = double(writes);
+    state.SetLabel(StorageOf(dir));
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DataManagerSaveData)->Unit(benchmark::kMicrosecond);

@@ -193,6 +193,8 @@ int RunApp(const AppOptions& o) {
         if (DataManager::instance) {
             DataManager::SaveData();
         }
+        // A phone may end a game in the background without a word: the save must be on disk.
+        world.system().Writer().Flush();
     };
     input.onFocusGained = [&world, &resetClock] {
         world.audio().SetSuspended(false);
@@ -259,6 +261,7 @@ int RunApp(const AppOptions& o) {
             }
         }
     }
+    world.system().Writer().Flush();  // quitting loses no save
     Log::Trace("end frame " + std::to_string(frame) + " scene " + world.SceneName() + " hash " +
                std::to_string(world.StateHash()));
     input.StopRecording();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "game/data/SaveCodec.h"
 #include "game/data/SaveFile.h"
+#include "platform/services/BackgroundWriter.h"
 
 namespace {
 
@@ -124,6 +126,72 @@ TEST_F(SaveFileTest, UndecodableFilesAreSetAsideWithTheirBytes) {
     EXPECT_EQ(file.Load().status, SaveFile::LoadResult::Status::none);
 }
 
+// Whatever else stands where the save goes is reported and left alone: read without waiting,
+// never renamed away, never written over.
+TEST_F(SaveFileTest, APipeOrADirectoryInThePlaceOfTheSaveIsLeftAlone) {
+    const SaveFile file(dir_);
+    for (const char* kind : {"FIFO", "directory"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(file.path());
+        if (std::string(kind) == "FIFO") {
+            ASSERT_EQ(::mkfifo(file.path().c_str(), 0600), 0);
+        } else {
+            fs::create_directory(file.path());
+        }
+        const SaveFile::LoadResult loaded = file.Load();
+        EXPECT_EQ(loaded.status, SaveFile::LoadResult::Status::blocked);
+        EXPECT_NE(loaded.message.find(file.path().string() + ": it is a"), std::string::npos)
+            << loaded.message;
+        EXPECT_NE(loaded.message.find(kind == std::string("FIFO") ? "FIFO" : "directory"),
+                  std::string::npos)
+            << loaded.message;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file.path())));
+        EXPECT_FALSE(fs::exists(file.path().string() + ".corrupt-1"));
+    }
+}
+
+// A save the game may not read is still the player's: it is set aside with its bytes, and when
+// even that is refused nothing is saved over it. Root reads every file, so as root the check runs
+// in a child that has dropped to an unprivileged user.
+TEST_F(SaveFileTest, AnUnreadableSaveIsSetAsideOrBlocksSaving) {
+    constexpr int kNoUnprivilegedUser = 4;
+    const std::vector<uint8_t> bytes = EncodeSave(Record("LVL 2-3"));
+    for (const bool dirWritable : {true, false}) {
+        SCOPED_TRACE(dirWritable ? "set aside" : "blocked");
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const SaveFile file(dir_);
+        WriteBytes(file.path(), bytes);
+        ::chmod(file.path().c_str(), 0200);
+        ::chmod(dir_.c_str(), dirWritable ? 0777 : 0555);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                ::_exit(kNoUnprivilegedUser);
+            }
+            const SaveFile::LoadResult loaded = file.Load();
+            const auto expected = dirWritable ? SaveFile::LoadResult::Status::failed
+                                              : SaveFile::LoadResult::Status::blocked;
+            const bool named = loaded.message.find(file.path().string()) != std::string::npos &&
+                               loaded.message.find("Permission denied") != std::string::npos;
+            ::_exit(loaded.status == expected && named ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::chmod(dir_.c_str(), 0700);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == kNoUnprivilegedUser) {
+            GTEST_SKIP() << "root here cannot become an unprivileged user to be refused a read";
+        }
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        const fs::path kept =
+            dirWritable ? fs::path(file.path().string() + ".corrupt-1") : file.path();
+        ::chmod(kept.c_str(), 0600);
+        EXPECT_EQ(ReadBytes(kept), bytes);
+    }
+}
+
 TEST_F(SaveFileTest, ClearSaveDeletesTheFileAndIgnoresAMissingOne) {
     const SaveFile file(dir_);
     EXPECT_TRUE(file.ClearSave().ok);
@@ -150,13 +218,23 @@ TEST_F(SaveFileTest, AKillDuringSavingNeverLeavesABrokenFile) {
     ASSERT_TRUE(file.Save(record(0)).ok);
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> pause(0, 4000);
+    int writerRoundsThatWrote = 0;
     for (int round = 0; round < 200; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (round % 2 == 0) {
+                for (int i = round * 10000;; ++i) {
+                    file.Save(record(i));
+                }
+            }
+            // As the game saves: handed to the writer thread, which is killed mid-write.
+            sb::BackgroundWriter writer;
             for (int i = round * 10000;; ++i) {
-                file.Save(record(i));
+                writer.Submit(file.path().string(), [&file, bytes = EncodeSave(record(i))] {
+                    return sb::BackgroundWriter::Failure{file.Write(bytes).message};
+                });
             }
         }
         ::usleep(useconds_t(pause(random)));
@@ -170,7 +248,11 @@ TEST_F(SaveFileTest, AKillDuringSavingNeverLeavesABrokenFile) {
             << "round " << round << ": " << loaded.message;
         const int i = int(loaded.data.souls);
         EXPECT_EQ(loaded.data, record(i)) << "round " << round;
+        if (round % 2 == 1 && i >= round * 10000) {
+            ++writerRoundsThatWrote;
+        }
     }
+    EXPECT_GT(writerRoundsThatWrote, 0) << "the writer thread never got a save through";
 }
 
 }  // namespace

@@ -314,12 +314,6 @@ TEST(SaveReader, RejectsMalformedStreamsWithOffsetAndFault) {
          {"offset 26", "refers to object 9, which the stream never defines"}},
         {"object id used twice", Patched(109, I32(1)), {"offset 108", "object id 1 is used twice"}},
         {"Boolean neither 0 nor 1", Patched(456, {2}), {"offset 456", "Boolean value 2"}},
-        {"upgrade level out of range",
-         Patched(424, I32(6)),
-         {"offset 424", "'lvl_hp' is 6, outside 0..5"}},
-        {"sound flag out of range",
-         Patched(458, I32(-1)),
-         {"offset 458", "'sound' is -1, outside 0..1"}},
         {"root is the record, not a list", Patched(1, I32(2)), {"offset 108", "not a list"}},
         {"root never defined", Patched(1, I32(7)), {"offset 1", "names object 7 as the root"}},
         {"first element null", Replaced(26, 5, {0x0A}), {"offset 17", "null or missing"}},
@@ -349,6 +343,41 @@ TEST(SaveReader, RejectsMalformedStreamsWithOffsetAndFault) {
             EXPECT_NE(error.find(fragment), std::string::npos) << "error: " << error;
         }
         EXPECT_EQ(decoded, untouched);
+    }
+}
+
+// One value outside its table must not cost the player the rest of the save: the record loads,
+// the value stays as read (every reader clamps it) and the note names the member.
+TEST(SaveReader, KeepsATableIndexOutsideItsTableAndNamesIt) {
+    struct Case {
+        size_t offset;
+        int32_t value;
+        int32_t Data::*field;
+        std::string note;
+    };
+    const std::vector<Case> cases = {
+        {424, 6, &Data::lvl_hp, "offset 424: member 'lvl_hp' is 6, outside 0..5"},
+        {448, -3, &Data::lvl_critMult, "'lvl_critMult' is -3, outside 0..5"},
+        {458, 2, &Data::sound, "offset 458: member 'sound' is 2, outside 0..1"},
+        {462, -1, &Data::music, "'music' is -1, outside 0..1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        Data written;
+        written.souls = 812;
+        written.lvl_damage = 3;
+        std::vector<uint8_t> bytes = EncodeSave(written);
+        const std::vector<uint8_t> value = StreamBuilder().I32(c.value).bytes();
+        std::copy(value.begin(), value.end(), bytes.begin() + long(c.offset));
+        Data decoded;
+        std::string error;
+        std::vector<std::string> notes;
+        ASSERT_TRUE(DecodeSave(bytes, decoded, error, &notes)) << error;
+        EXPECT_EQ(decoded.souls, 812);
+        EXPECT_EQ(decoded.lvl_damage, 3);
+        EXPECT_EQ(decoded.*c.field, c.value);
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_NE(notes[0].find(c.note), std::string::npos) << notes[0];
     }
 }
 

@@ -25,7 +25,7 @@ TEST_F(CameraTest, FullSmoothingSnapsToTheLookAheadAndTurningMovesItByTwiceTheOf
     Key("A", true);
     Frames(1);
     Key("A", false);
-    Frames(1);
+    Frames(4);  // standing again: drawn where the physics has it
     EXPECT_EQ(Hero().viewDirection, -1);
     EXPECT_FLOAT_EQ(CamAt().x, HeroAt().x - Cam().offsetX);
 }

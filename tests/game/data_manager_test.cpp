@@ -64,6 +64,7 @@ TEST_F(DataManagerTest, FirstStartAppliesTheFirstStartValuesAndWritesThem) {
     EXPECT_TRUE(DataManager::data.isFirstStartComplete);
     EXPECT_EQ(DataManager::data.sound, 1);
     EXPECT_EQ(DataManager::data.music, 1);
+    world.system().Writer().Flush();  // saves are written by the writer thread
     const std::string bytes = ReadFile(dir / "data.bin");
     ASSERT_EQ(bytes.size(), 486u);
     EXPECT_EQ(bytes.substr(0, 416), Encoded(Data{}).substr(0, 416));
@@ -106,6 +107,27 @@ TEST_F(DataManagerTest, UnreadableFilesAreSetAsideAndTheRunKeepsAnEmptyRecord) {
         EXPECT_FLOAT_EQ(DataManager::data.souls, 0.0f);
         EXPECT_EQ(DataManager::data.sound, 0);
     }
+}
+
+// Saves leave the game thread at once and the writer keeps only the latest record; quitting
+// (the world going) waits for it, so the last soul banked before quitting is in the file.
+TEST_F(DataManagerTest, QuittingRightAfterABurstOfSavesLosesNothing) {
+    {
+        sb::World world;
+        StartManager(world);
+        for (int i = 1; i <= 2000; ++i) {
+            DataManager::data.souls = float(i);
+            DataManager::data.prewSceneName = std::string(size_t(i % 40), 'x');
+            ASSERT_TRUE(DataManager::SaveData());
+        }
+    }
+    Data read;
+    std::string error;
+    const std::string bytes = ReadFile(dir / "data.bin");
+    ASSERT_TRUE(DecodeSave(std::vector<uint8_t>(bytes.begin(), bytes.end()), read, error)) << error;
+    EXPECT_FLOAT_EQ(read.souls, 2000.0f);
+    EXPECT_EQ(read.prewSceneName, std::string(2000 % 40, 'x'));
+    EXPECT_FALSE(fs::exists(dir / "data.bin.tmp"));
 }
 
 TEST_F(DataManagerTest, ClearSaveOnAMissingFileDoesNothing) {

@@ -38,6 +38,7 @@ protected:
         return e;
     }
     Data SavedRecord() {
+        world->system().Writer().Flush();  // the writer thread has the save; wait as a quit does
         std::ifstream in(dataDir / "data.bin", std::ios::binary);
         const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         Data out;

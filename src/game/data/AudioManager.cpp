@@ -54,7 +54,8 @@ void AudioManager::SwitchSound() {
 
 void AudioManager::SwitchMusic() {
     sb::Audio& audio = world().audio();
-    if (DataManager::data.music == 1) {
+    // Any value but 0 plays (a save may hold another number): switching turns it off.
+    if (DataManager::data.music != 0) {
         DataManager::data.music = 0;
         audio.Pause(Source::Music);
     } else {

@@ -1,9 +1,11 @@
 #include "game/data/DataManager.h"
 
+#include <utility>
 #include <vector>
 
 #include "game/data/DataSaver.h"
 #include "game/data/SettingsLoader.h"
+#include "game/ui/SaveAlert.h"
 #include "platform/content/ContentDir.h"
 #include "platform/content/Fields.h"
 #include "platform/scene/GameObject.h"
@@ -14,6 +16,10 @@ DataManager* DataManager::instance = nullptr;
 Settings DataManager::setting;
 Data DataManager::data;
 DataSaver* DataManager::dataSaver = nullptr;
+std::string DataManager::saveFault;
+uint64_t DataManager::outcomesSeen = 0;
+std::function<void()> DataManager::stopped;
+bool DataManager::alertPending = false;
 
 void DataManager::Read(sb::Fields& fields) {
     fields.Get("settings", settingsPath);
@@ -35,23 +41,50 @@ void DataManager::Awake() {
     Init();
 }
 
+void DataManager::Update() {
+    if (instance != this || !dataSaver) {
+        return;
+    }
+    if (alertPending) {
+        alertPending = false;
+        SaveAlert::Show(world(), saveFault);
+    }
+    if (dataSaver->WritesFinished() != outcomesSeen) {
+        TakeOutcome();
+    }
+}
+
 void DataManager::OnDestroy() {
     if (instance == this) {
         instance = nullptr;
         dataSaver = nullptr;
+        stopped = nullptr;  // it belonged to the scene that goes
     }
 }
 
 void DataManager::Init() {
     setting = settingLocal;
     data = Data{};
+    saveFault.clear();
+    stopped = nullptr;
+    alertPending = false;
     dataSaver = gameObject()->GetComponent<DataSaver>();
     if (!dataSaver) {
         sb::Log::Write("DataManager on " + gameObject()->name + " has no DataSaver beside it");
     }
     // An unreadable file leaves the empty record in place for this run, without first-start
-    // values; the file itself has been set aside, so the player's bytes are not lost.
-    if (!LoadData() || data.isFirstStartComplete) {
+    // values; the file itself has been set aside (or, where that failed, is left in place and
+    // nothing is saved over it), so the player's bytes are not lost.
+    const bool readable = LoadData();
+    if (dataSaver) {
+        outcomesSeen = dataSaver->WritesFinished();
+        if (dataSaver->Blocked()) {
+            // Told at the manager's first frame, when the scene and its texts are all there.
+            saveFault = dataSaver->Fault();
+            alertPending = true;
+        }
+    }
+    if (!readable || data.isFirstStartComplete) {
         return;
     }
     data.isFirstStartComplete = true;
@@ -63,7 +96,74 @@ void DataManager::Init() {
 }
 
 bool DataManager::SaveData() {
-    return dataSaver && dataSaver->Save(data);
+    if (!dataSaver) {
+        return false;
+    }
+    const bool queued = dataSaver->Save(data);
+    return queued && saveFault.empty();
+}
+
+bool DataManager::SaveDataNow(std::function<void()> again) {
+    if (!dataSaver) {
+        return false;
+    }
+    const bool saved = dataSaver->SaveAndWait(data);
+    TakeOutcome();
+    if (!saved) {
+        stopped = std::move(again);
+        // Closed earlier over the same fault, the alert must open again: something stopped.
+        if (instance) {
+            SaveAlert::Show(instance->world(), dataSaver->Fault());
+        }
+    }
+    return saved;
+}
+
+bool DataManager::RetrySave() {
+    if (!dataSaver) {
+        return false;
+    }
+    if (dataSaver->Blocked()) {
+        // Whatever stood in the way may be gone or readable now; a record read from the file
+        // is the player's progress and comes before the one this run started empty.
+        bool unreadable = false;
+        if (std::optional<Data> read = dataSaver->Load(&unreadable)) {
+            data = *read;
+        }
+    }
+    const bool saved = dataSaver->SaveAndWait(data);
+    TakeOutcome();
+    if (saved && stopped) {
+        std::function<void()> again = std::move(stopped);
+        stopped = nullptr;
+        again();
+    }
+    return saved;
+}
+
+void DataManager::TakeOutcome() {
+    if (!dataSaver) {
+        return;
+    }
+    outcomesSeen = dataSaver->WritesFinished();
+    const std::string fault = dataSaver->Fault();
+    if (fault == saveFault) {
+        return;
+    }
+    saveFault = fault;
+    if (!instance) {
+        return;
+    }
+    if (fault.empty()) {
+        SaveAlert::Hide();
+        return;
+    }
+    sb::Log::Write(fault);
+    SaveAlert::Show(instance->world(), fault);
+}
+
+SaveTrouble DataManager::Trouble() {
+    return dataSaver ? dataSaver->Trouble() : SaveTrouble::none;
 }
 
 bool DataManager::LoadData() {

@@ -33,6 +33,8 @@ std::string LangManager::start, LangManager::to_menu, LangManager::contin, LangM
     LangManager::name_demon, LangManager::name_enemy, LangManager::name_boss1,
     LangManager::name_boss2, LangManager::name_boss3, LangManager::name_boss4,
     LangManager::name_boss5;
+std::string LangManager::save_failed, LangManager::save_retry, LangManager::save_no_space,
+    LangManager::save_read_only, LangManager::save_unreadable;
 std::map<std::string, std::string> LangManager::extra;
 
 namespace {
@@ -74,6 +76,11 @@ const std::vector<SingleKey>& SingleKeys() {
         {"revive_text", &LangManager::revive_text},
         {"revive_yes", &LangManager::revive_yes},
         {"revive_no", &LangManager::revive_no},
+        {"save_failed", &LangManager::save_failed},
+        {"save_retry", &LangManager::save_retry},
+        {"save_no_space", &LangManager::save_no_space},
+        {"save_read_only", &LangManager::save_read_only},
+        {"save_unreadable", &LangManager::save_unreadable},
         {"upgrade_video", &LangManager::upgrade_video},
         {"fullgame_text", &LangManager::fullgame_text},
         {"fullgame_button", &LangManager::fullgame_button},

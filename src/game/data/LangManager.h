@@ -57,6 +57,8 @@ public:
         revive_text, revive_yes, revive_no, upgrade_video, fullgame_text, fullgame_button, name_gg,
         name_girl, name_demon, name_enemy, name_boss1, name_boss2, name_boss3, name_boss4,
         name_boss5;
+    // The save alert: its title, its retry button and what the player can do about the fault.
+    static std::string save_failed, save_retry, save_no_space, save_read_only, save_unreadable;
     // Every other element of the asset, by name.
     static std::map<std::string, std::string> extra;
 };

@@ -15,7 +15,7 @@ using nrbf::RecordType;
 enum class FieldKind { single, int32, boolean, text };
 
 // One member of the save record. Exactly one of the member pointers is set, matching `kind`.
-// Integers that the game uses as table indexes carry the range they must lie in.
+// Integers that the game uses as table indexes carry the range their tables cover.
 struct DataField {
     const char* name;
     FieldKind kind;
@@ -187,7 +187,7 @@ std::string At(size_t offset, const std::string& message) {
 }
 
 bool ReadField(const nrbf::Document& doc, const nrbf::Value& value, const DataField& field,
-               Data& data, std::string& error) {
+               Data& data, std::string& error, std::vector<std::string>* notes) {
     if (field.kind == FieldKind::text) {
         if (value.kind == nrbf::Value::Kind::null) {
             (data.*field.text).clear();
@@ -218,12 +218,14 @@ bool ReadField(const nrbf::Document& doc, const nrbf::Value& value, const DataFi
             break;
         case FieldKind::int32:
             data.*field.int32 = int32_t(bits);
-            if (data.*field.int32 < field.low || data.*field.int32 > field.high) {
-                error = At(value.offset, "member '" + std::string(field.name) + "' is " +
-                                             std::to_string(data.*field.int32) + ", outside " +
-                                             std::to_string(field.low) + ".." +
-                                             std::to_string(field.high));
-                return false;
+            // The value is kept as it is: every reader clamps it to its table, and one odd
+            // number is no reason to lose the rest of the player's progress.
+            if (notes && (data.*field.int32 < field.low || data.*field.int32 > field.high)) {
+                notes->push_back(At(value.offset, "member '" + std::string(field.name) + "' is " +
+                                                      std::to_string(data.*field.int32) +
+                                                      ", outside " + std::to_string(field.low) +
+                                                      ".." + std::to_string(field.high) +
+                                                      "; read as the nearest of those"));
             }
             break;
         case FieldKind::boolean:
@@ -308,7 +310,8 @@ std::vector<uint8_t> EncodeSave(const Data& data) {
     return out;
 }
 
-bool DecodeSave(std::span<const uint8_t> bytes, Data& out, std::string& error) {
+bool DecodeSave(std::span<const uint8_t> bytes, Data& out, std::string& error,
+                std::vector<std::string>* notes) {
     nrbf::Document doc;
     nrbf::NrbfReader reader(bytes);
     if (!reader.Read(doc)) {
@@ -330,7 +333,7 @@ bool DecodeSave(std::span<const uint8_t> bytes, Data& out, std::string& error) {
             error = At(info.offset, "class 'Data' has no member '" + std::string(field.name) + "'");
             return false;
         }
-        if (!ReadField(doc, record->members[index], field, data, error)) {
+        if (!ReadField(doc, record->members[index], field, data, error, notes)) {
             return false;
         }
     }

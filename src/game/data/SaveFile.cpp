@@ -44,17 +44,9 @@ void SyncDirectory(const std::filesystem::path& dir) {
     }
 }
 
-// Reads up to `limit` bytes; returns 0 or an errno value. `total` is the file's size.
-int ReadFile(int fd, size_t limit, std::vector<uint8_t>& out, size_t& total) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        return errno;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return EISDIR;
-    }
-    total = size_t(info.st_size);
-    out.resize(std::min(total, limit));
+// Reads up to `limit` bytes; returns 0 or an errno value.
+int ReadFile(int fd, size_t limit, std::vector<uint8_t>& out) {
+    out.resize(limit);
     size_t done = 0;
     while (done < out.size()) {
         const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
@@ -73,6 +65,22 @@ int ReadFile(int fd, size_t limit, std::vector<uint8_t>& out, size_t& total) {
     return 0;
 }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a directory";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a pipe (FIFO)";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    return "not a regular file";
+}
+
 }  // namespace
 
 SaveFile::SaveFile(const std::filesystem::path& dataDir)
@@ -81,11 +89,16 @@ SaveFile::SaveFile(const std::filesystem::path& dataDir)
       tempPath_(dataDir.string() + "/data.bin.tmp") {}
 
 SaveFile::Result SaveFile::Save(const Data& data) const {
-    const std::vector<uint8_t> bytes = EncodeSave(data);
+    return Write(EncodeSave(data));
+}
+
+SaveFile::Result SaveFile::Write(const std::vector<uint8_t>& bytes) const {
     auto fail = [&](const char* step, int error) {
         ::unlink(tempPath_.c_str());
-        return Result{false, "could not save " + path_.string() + ": " + step + " " +
-                                 tempPath_.string() + " failed: " + ErrnoText(error)};
+        return Result{false,
+                      "could not save " + path_.string() + ": " + step + " " + tempPath_.string() +
+                          " failed: " + ErrnoText(error),
+                      error};
     };
     const int fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -113,40 +126,74 @@ SaveFile::Result SaveFile::Save(const Data& data) const {
 
 SaveFile::LoadResult SaveFile::Load() const {
     LoadResult result;
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    auto setAsideOrBlock = [&](const std::string& fault) {
+        bool moved = false;
+        const std::string where = SetAside(moved);
+        result.status = moved ? LoadResult::Status::failed : LoadResult::Status::blocked;
+        result.data = Data();
+        result.message = fault + "; " + where;
+        if (!moved) {
+            result.message += "; nothing will be saved over it";
+        }
+        return result;
+    };
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT) {
+        const int error = errno;
+        if (error == ENOENT) {
             return result;
         }
-        result.status = LoadResult::Status::failed;
-        result.message = "could not read " + path_.string() + ": " + ErrnoText(errno);
+        struct stat info {};
+        if (::lstat(path_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            result.status = LoadResult::Status::blocked;
+            result.message = "could not read " + path_.string() + ": it is " +
+                             KindOf(info.st_mode) + "; left alone, and nothing is saved there";
+            return result;
+        }
+        // The bytes may still be the player's progress: keep them under another name.
+        return setAsideOrBlock("could not read " + path_.string() + ": " + ErrnoText(error));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return setAsideOrBlock("could not read " + path_.string() + ": " + ErrnoText(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.status = LoadResult::Status::blocked;
+        result.message = "could not read " + path_.string() + ": it is " + KindOf(info.st_mode) +
+                         "; left alone, and nothing is saved there";
         return result;
     }
+    // A regular file never blocks, but the read should, so the flag goes.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::vector<uint8_t> bytes;
-    size_t total = 0;
-    const int error = ReadFile(fd, kMaxReadBytes, bytes, total);
+    const size_t total = size_t(info.st_size);
+    const int error = ReadFile(fd, std::min(total, kMaxReadBytes), bytes);
     ::close(fd);
     if (error != 0) {
-        result.status = LoadResult::Status::failed;
-        result.message = "could not read " + path_.string() + ": " + ErrnoText(error);
-        return result;
+        return setAsideOrBlock("could not read " + path_.string() + ": " + ErrnoText(error));
     }
     std::string fault;
-    if (DecodeSave(bytes, result.data, fault)) {
+    if (DecodeSave(bytes, result.data, fault, &result.notes)) {
         result.status = LoadResult::Status::loaded;
+        for (std::string& note : result.notes) {
+            note = "save " + path_.string() + ": " + note;
+        }
         return result;
     }
+    result.notes.clear();
     if (total > bytes.size()) {
         fault += " (only the first " + std::to_string(bytes.size()) + " bytes of " +
                  std::to_string(total) + " were read)";
     }
-    result.status = LoadResult::Status::failed;
-    result.data = Data();
-    result.message = "could not load " + path_.string() + ": " + fault + "; " + SetAside();
-    return result;
+    return setAsideOrBlock("could not load " + path_.string() + ": " + fault);
 }
 
-std::string SaveFile::SetAside() const {
+std::string SaveFile::SetAside(bool& moved) const {
+    moved = false;
     // Never over an older set-aside file: each one may be the only copy of some progress.
     constexpr int kMaxSetAside = 10000;
     for (int n = 1; n <= kMaxSetAside; ++n) {
@@ -162,6 +209,7 @@ std::string SaveFile::SetAside() const {
         if (ec) {
             return "could not set it aside as " + target.string() + ": " + ec.message();
         }
+        moved = true;
         return "set aside as " + target.string();
     }
     return "could not set it aside: all " + std::to_string(kMaxSetAside) + " names are taken";

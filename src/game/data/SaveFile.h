@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/data/Data.h"
 
@@ -12,17 +13,23 @@ public:
     struct Result {
         bool ok = true;
         std::string message;  // empty on success
+        int error = 0;        // the errno of the step that failed
     };
 
     struct LoadResult {
         enum class Status {
-            none,    // there is no save file yet
-            loaded,  // `data` holds the record from the file
-            failed,  // the file could not be read or decoded; `message` says why
+            none,     // there is no save file yet
+            loaded,   // `data` holds the record from the file
+            failed,   // the file could not be read or decoded and was set aside; `message`
+                      // says why and where it went
+            blocked,  // something stands at the save's place that must not be written over
+                      // (not a regular file, or an unreadable one that could not be set aside)
         };
         Status status = Status::none;
         Data data;
         std::string message;
+        // Values of a loaded record that lie outside their tables (kept; each reader clamps).
+        std::vector<std::string> notes;
     };
 
     // The file is the directory's name followed directly by "/data.bin".
@@ -34,9 +41,12 @@ public:
     // flushed to the disk and renamed over the old one. A process killed at any moment leaves
     // either the old file or the new one, and a failed write leaves the old one in place.
     Result Save(const Data& data) const;
+    // The same with bytes encoded beforehand (the game encodes; the writer thread writes).
+    Result Write(const std::vector<uint8_t>& bytes) const;
 
-    // A file that cannot be decoded is set aside as "data.bin.corrupt-<n>" (n the first free
-    // number) so the player's bytes survive, and the reason is returned.
+    // A file that cannot be read or decoded is set aside as "data.bin.corrupt-<n>" (n the first
+    // free number) so the player's bytes survive, and the reason is returned. Only a regular
+    // file is read, and never with a wait: a pipe or a device there is reported and left alone.
     LoadResult Load() const;
 
     // Deletes the file; a missing file is not an error.
@@ -46,7 +56,8 @@ public:
     static constexpr size_t kMaxReadBytes = 1 << 20;
 
 private:
-    std::string SetAside() const;
+    // Where the file went, or why it could not go (then `moved` is false).
+    std::string SetAside(bool& moved) const;
 
     std::filesystem::path dir_;
     std::filesystem::path path_;

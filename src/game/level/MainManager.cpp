@@ -178,11 +178,25 @@ void MainManager::ReviveOnCheckPoint() {
     }
 }
 
+// What a failed save stopped, to run again from the save alert's retry; nothing once this
+// manager's object is gone.
+std::function<void()> MainManager::RetryOnThis(void (MainManager::*step)()) {
+    const uint64_t id = gameObject()->id();
+    sb::World* w = &world();
+    return [w, id, step] {
+        sb::GameObject* o = w->FindById(id);
+        if (MainManager* self = o ? o->GetComponent<MainManager>() : nullptr) {
+            (self->*step)();
+        }
+    };
+}
+
 void MainManager::RestartLevel() {
     isInput = true;
     DataManager::data.prewSceneName = world().SceneName();
-    if (!DataManager::SaveData()) {
-        return;  // the failed write is logged; the scene stays
+    // The next scene reads the file: without the save it would start from older progress.
+    if (!DataManager::SaveDataNow(RetryOnThis(&MainManager::RestartLevel))) {
+        return;  // the save alert says why; its retry restarts the level
     }
     world().LoadScene(world().SceneName());
 }
@@ -196,7 +210,7 @@ void MainManager::CompleteLVL() {
     if (index <= lastLevel && DataManager::data.maxLVL < static_cast<float>(index)) {
         DataManager::data.maxLVL = static_cast<float>(index);
     }
-    if (!DataManager::SaveData()) {
+    if (!DataManager::SaveDataNow(RetryOnThis(&MainManager::CompleteLVL))) {
         return;
     }
     if (UI_Manager::instance) {
@@ -206,7 +220,7 @@ void MainManager::CompleteLVL() {
 
 void MainManager::LoadFinishLVL() {
     DataManager::data.prewSceneName = world().SceneName();
-    if (!DataManager::SaveData()) {
+    if (!DataManager::SaveDataNow(RetryOnThis(&MainManager::LoadFinishLVL))) {
         return;
     }
     world().LoadScene("Menu_finishLVL");

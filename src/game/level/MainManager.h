@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "game/level/MethodList.h"
@@ -51,6 +52,7 @@ public:
     State state = State::game;
 
 private:
+    std::function<void()> RetryOnThis(void (MainManager::*step)());
     sb::Routine DeathCor();
     sb::Routine WinLastBossCor();
 

@@ -8,6 +8,7 @@
 #include "game/level/MainManager.h"
 #include "platform/content/Fields.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -154,6 +155,10 @@ void StoryManager::Next() {
     }
     const StoryPage& page = (*pages)[static_cast<size_t>(count)];
     if (background) {
+        if (background->sprite != page.background) {
+            // The page before is not shown again: only one full-screen picture at a time.
+            world().renderer().ReleaseUnusedTexturesAfterNextFrame();
+        }
         background->sprite = page.background;
     }
     const bool pictureOnly = storyPart == "part3" && page.textIndex == kPictureOnlyPage;
@@ -192,6 +197,8 @@ void StoryManager::FinishPart() {
     if (StoryPopup) {
         StoryPopup->SetActive(false);
     }
+    // The full-screen pages are large and not shown again in this scene.
+    world().renderer().ReleaseUnusedTexturesAfterNextFrame();
     if (AudioManager::instance && !music.empty()) {
         AudioManager::instance->PlaySceneMusic();
     }

@@ -1,5 +1,7 @@
 #include "game/ui/SettingMenu.h"
 
+#include <algorithm>
+
 #include "game/data/AudioManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/LangManager.h"
@@ -25,9 +27,11 @@ void ReadSwitchPictures(sb::Fields& f, const char* key, std::vector<std::string>
 }
 
 // Entry 0 is the off picture, entry 1 the on picture.
+// A save may hold a switch value outside 0..1: it shows as the nearest end, as it sounds.
 void ShowSwitch(sb::Image* icon, const std::vector<std::string>& pictures, int on) {
-    if (icon && on >= 0 && on < static_cast<int>(pictures.size())) {
-        icon->sprite = pictures[static_cast<size_t>(on)];
+    if (icon && !pictures.empty()) {
+        const int last = static_cast<int>(pictures.size()) - 1;
+        icon->sprite = pictures[static_cast<size_t>(std::clamp(on, 0, last))];
     }
 }
 

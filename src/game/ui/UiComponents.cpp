@@ -4,6 +4,7 @@
 #include "game/ui/MainMenu.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/ReviveMenu.h"
+#include "game/ui/SaveAlert.h"
 #include "game/ui/SelectLVL_Item.h"
 #include "game/ui/SelectLVL_Menu.h"
 #include "game/ui/SettingMenu.h"
@@ -20,6 +21,7 @@ void RegisterUiComponents(sb::ComponentRegistry& registry) {
     registry.Add<PauseMenu>();
     registry.Add<SettingMenu>();
     registry.Add<ReviveMenu>();
+    registry.Add<SaveAlert>();
     registry.Add<Tutor>();
     registry.Add<TutorialSign>();
     registry.Add<UpgradeMenu>();

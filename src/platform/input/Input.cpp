@@ -74,8 +74,16 @@ void Input::Poll() {
     world_.ads().Update(world_.clock.UnscaledDeltaTime());
 }
 
+const std::string& Input::Canonical(std::string_view name) const {
+    auto it = canonical_.find(name);
+    if (it == canonical_.end()) {
+        it = canonical_.emplace(std::string(name), CanonicalKeyName(name)).first;
+    }
+    return it->second;
+}
+
 const Input::KeyState* Input::Key(std::string_view name) const {
-    std::string canonical = CanonicalKeyName(name);
+    const std::string& canonical = Canonical(name);
     if (canonical.empty()) {
         Log::Once("unknown key " + std::string(name), "unknown key name " + std::string(name));
         return nullptr;

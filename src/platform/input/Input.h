@@ -134,7 +134,16 @@ private:
     Button* ButtonShowing(std::string_view label) const;
 
     World& world_;
-    std::unordered_map<std::string, KeyState> keys_;
+    // Names as the game asks for them ("Space", "space", "F11") to their canonical form, so a
+    // key asked for every frame is looked up without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    const std::string& Canonical(std::string_view name) const;
+
+    std::unordered_map<std::string, KeyState, NameHash, std::equal_to<>> keys_;
+    mutable std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> canonical_;
     std::map<int, PointerState> pointers_;
     std::vector<InputEvent> pending_;
     std::deque<ScriptedInput> scripted_;

@@ -225,6 +225,10 @@ void Physics::SyncIn(float dt) {
             rb->moving_ = false;
             continue;
         }
+        rb->stepFrom_ = pose.position;
+        if (!rb->moving_ && !body->IsAwake()) {
+            continue;  // asleep and not steered: no velocity to hold or to set
+        }
         if (rb->moving_) {
             const b2Vec2& v = body->GetLinearVelocity();
             rb->velocityBeforeMove_ = {v.x, v.y};
@@ -269,6 +273,10 @@ void Physics::SyncIn(float dt) {
 }
 
 void Physics::SyncOut() {
+    for (Rigidbody* rb : moved_) {
+        rb->movedInStep_ = false;
+    }
+    moved_.clear();
     for (Rigidbody* rb : bodies_) {
         if (rb->type_ == BodyType::Static) {
             continue;
@@ -297,6 +305,8 @@ void Physics::SyncOut() {
             // A child's position goes through its parent's transform: remember what it reads
             // back, so the next step does not take the rounding for a move.
             rb->syncedPosition_ = o->Parent() ? o->Position() : Vec2{p.x, p.y};
+            moved_.push_back(rb);
+            rb->movedInStep_ = true;
         }
         if (!rb->freezeRotation_) {
             float degrees = body->GetAngle() * kDegPerRad;
@@ -307,6 +317,41 @@ void Physics::SyncOut() {
             }
         }
     }
+}
+
+void Physics::PlaceForDrawing(float alpha) {
+    placed_.clear();
+    for (Rigidbody* rb : moved_) {
+        GameObject* o = rb->gameObject();
+        if (o->IsDestroyed() || !rb->IsActiveAndEnabled() || o->Position() != rb->syncedPosition_) {
+            continue;
+        }
+        const Vec2 from = rb->stepFrom_;
+        const Vec2 to = rb->syncedPosition_;
+        // Kept as local positions, so putting one body back is exact whatever its parent does.
+        rb->restLocal_ = o->localPosition;
+        o->SetPosition({from.x + (to.x - from.x) * alpha, from.y + (to.y - from.y) * alpha});
+        rb->drawnLocal_ = o->localPosition;
+        placed_.push_back(rb);
+    }
+}
+
+void Physics::ForgetMoved(Rigidbody* rb) {
+    if (rb->movedInStep_) {
+        std::erase(moved_, rb);
+        std::erase(placed_, rb);
+        rb->movedInStep_ = false;
+    }
+}
+
+void Physics::PlaceForRules() {
+    for (Rigidbody* rb : placed_) {
+        GameObject* o = rb->gameObject();
+        if (o->localPosition == rb->drawnLocal_) {  // else code has moved it since: that stands
+            o->localPosition = rb->restLocal_;
+        }
+    }
+    placed_.clear();
 }
 
 // ---- Colliders ----
@@ -602,6 +647,7 @@ void Physics::DisableBody(Rigidbody* rb) {
         }
     }
     rb->body_->SetEnabled(false);
+    ForgetMoved(rb);
     if (rb->index_ >= 0) {
         size_t i = static_cast<size_t>(rb->index_);
         bodies_[i] = bodies_.back();
@@ -620,6 +666,7 @@ void Physics::ReleaseBody(Rigidbody* rb) {
     for (Collider* c : riders) {
         DetachCollider(c);
     }
+    ForgetMoved(rb);
     if (rb->index_ >= 0) {
         size_t i = static_cast<size_t>(rb->index_);
         bodies_[i] = bodies_.back();

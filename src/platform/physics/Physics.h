@@ -51,6 +51,12 @@ public:
     ~Physics();
 
     void Step(float dt);
+    // Drawing between steps: puts every body that moved in the last step at its position
+    // `alpha` (0..1) of the way from the step's start to its end, so motion looks smooth at any
+    // frame rate; PlaceForRules puts them back on the physics pose, which the game rules read.
+    // A body that code moved since the step is drawn where code put it.
+    void PlaceForDrawing(float alpha);
+    void PlaceForRules();
 
     Vec2 Gravity() const;
     void SetGravity(Vec2 gravity);
@@ -111,9 +117,12 @@ private:
     int CurrentLayer(const GameObject* o) const;
     void SyncIn(float dt);
     void SyncOut();
+    void ForgetMoved(Rigidbody* rb);
 
     PhysicsLayers layers_;
     std::vector<Rigidbody*> bodies_;     // active bodies
+    std::vector<Rigidbody*> moved_;      // bodies that moved in the last step
+    std::vector<Rigidbody*> placed_;     // bodies put between steps for drawing
     std::vector<Collider*> ownBodies_;   // colliders in the world on bodies of their own
     std::vector<Collider*> slots_;       // by handle slot
     std::vector<uint32_t> generations_;  // by handle slot

@@ -66,12 +66,16 @@ private:
     Vec2 syncedPosition_;
     float syncedRotation_ = 0.0f;
     Vec2 syncedScale_{1.0f, 1.0f};
-    int layer_ = -1;  // the object's layer its riders were last checked against
+    Vec2 stepFrom_;    // where the last step started, for drawing between the last two steps
+    Vec2 restLocal_;   // the local position on the physics pose while drawn elsewhere
+    Vec2 drawnLocal_;  // the local position as drawn
+    int layer_ = -1;   // the object's layer its riders were last checked against
     BodyType type_ = BodyType::Dynamic;
     bool freezeRotation_ = true;
     bool freezeX_ = false;
     bool freezeY_ = false;
     bool moving_ = false;
+    bool movedInStep_ = false;  // listed in Physics::moved_
 
     float gravityScale_ = 1.0f;
     float mass_ = 1.0f;

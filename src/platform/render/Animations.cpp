@@ -38,10 +38,7 @@ void Animations::Remove(Animated* item) {
     item->animations_ = nullptr;
     item->slot_ = -1;
     --count_;
-    hasHoles_ = true;
-    if (!advancing_) {
-        Compact();
-    }
+    hasHoles_ = true;  // closed at the next advance: one pass however many went
 }
 
 bool Animations::Contains(const Animated* item) const {
@@ -49,6 +46,7 @@ bool Animations::Contains(const Animated* item) const {
 }
 
 void Animations::Advance(float dt) {
+    Compact();
     if (dt <= 0.0f) {
         return;
     }
@@ -61,7 +59,6 @@ void Animations::Advance(float dt) {
         }
     }
     advancing_ = false;
-    Compact();
 }
 
 void Animations::Compact() {

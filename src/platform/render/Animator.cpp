@@ -87,6 +87,12 @@ const AnimationClip* Animator::Clip() const {
 }
 
 int Animator::Parameter(bool trigger, std::string_view name) const {
+    if (controller_) {
+        const int index = trigger ? controller_->FindTrigger(name) : controller_->FindBool(name);
+        if (index >= 0) {
+            return index;  // asked many times a frame: no strings built on this path
+        }
+    }
     const char* kind = trigger ? "trigger" : "bool";
     const std::string objectName = gameObject() ? gameObject()->name : std::string("?");
     if (!controller_) {
@@ -95,14 +101,10 @@ int Animator::Parameter(bool trigger, std::string_view name) const {
                       std::string(name) + "\"");
         return -1;
     }
-    const int index = trigger ? controller_->FindTrigger(name) : controller_->FindBool(name);
-    if (index < 0) {
-        Log::Once("animator-param." + controller_->file + "." + kind + "." + std::string(name),
-                  controller_->file + ": no " + kind + " \"" + std::string(name) + "\" (set on " +
-                      objectName + ")");
-        return -1;
-    }
-    return index;
+    Log::Once("animator-param." + controller_->file + "." + kind + "." + std::string(name),
+              controller_->file + ": no " + kind + " \"" + std::string(name) + "\" (set on " +
+                  objectName + ")");
+    return -1;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -327,8 +329,10 @@ void Animator::ShowFrame() {
     if (clip->sheet == shownSheet_ && frame == shownFrame_) {
         return;
     }
-    if (SpriteRenderer* renderer =
-            gameObject() ? gameObject()->GetComponent<SpriteRenderer>() : nullptr) {
+    if (!sprite_ && gameObject()) {
+        sprite_ = gameObject()->GetComponent<SpriteRenderer>();
+    }
+    if (SpriteRenderer* renderer = sprite_) {
         renderer->SetSprite(clip->sheet, frame);
         shownSheet_ = clip->sheet;
         shownFrame_ = frame;

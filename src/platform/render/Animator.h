@@ -10,6 +10,8 @@
 
 namespace sb {
 
+class SpriteRenderer;
+
 struct SpriteSheet;
 
 // Plays a state machine on its object: each advance it takes at most a few transitions, moves
@@ -95,6 +97,9 @@ private:
     int passes_ = 0;     // whole loops played in the current state
     size_t nextEvent_ = 0;
     unsigned entries_ = 0;  // counts state entries, so an event's Play is noticed
+    // The renderer beside it on the object: components go only with their object, so once
+    // found it stays valid as long as this animator.
+    SpriteRenderer* sprite_ = nullptr;
     const SpriteSheet* shownSheet_ = nullptr;
     int shownFrame_ = -1;
     bool restartOnEnable_ = false;

@@ -213,6 +213,38 @@ void Renderer::Draw() {
     }
     Render();
     texts_->EndFrame();
+    textures_->EndFrame();
+}
+
+void Renderer::ReleaseUnusedTexturesAfterNextFrame() {
+    textures_->ReleaseUnusedAfterNextFrame();
+}
+
+Renderer::Kind Renderer::KindOf(const Component* c) {
+    auto known = kinds_.find(c->TypeName());
+    if (known != kinds_.end()) {
+        return known->second;
+    }
+    Kind kind = Kind::kNone;
+    if (dynamic_cast<const Image*>(c)) {
+        kind = Kind::kImage;
+    } else if (dynamic_cast<const Text*>(c)) {
+        kind = Kind::kText;
+    } else if (dynamic_cast<const Button*>(c)) {
+        kind = Kind::kButton;
+    } else if (dynamic_cast<const Widget*>(c)) {
+        kind = Kind::kNone;  // a widget that draws nothing itself
+    } else if (dynamic_cast<const SpriteRenderer*>(c)) {
+        kind = Kind::kSprite;
+    } else if (dynamic_cast<const TiledSprite*>(c)) {
+        kind = Kind::kTiles;
+    } else if (dynamic_cast<const TileMapLayer*>(c)) {
+        kind = Kind::kTileLayer;
+    } else if (dynamic_cast<const ParticleEffect*>(c)) {
+        kind = Kind::kParticles;
+    }
+    kinds_.emplace(c->TypeName(), kind);
+    return kind;
 }
 
 void Renderer::Collect(const GameObject* o) {
@@ -224,40 +256,48 @@ void Renderer::Collect(const GameObject* o) {
         if (!c->enabled()) {
             continue;
         }
+        const Kind kind = KindOf(c);
+        if (kind == Kind::kNone) {
+            continue;
+        }
         Item item;
         item.sequence = sequence_++;
         item.component = c;
-        if (const auto* w = dynamic_cast<const Widget*>(c)) {
-            if (dynamic_cast<const Image*>(w)) {
-                item.kind = Kind::kImage;
-            } else if (dynamic_cast<const Text*>(w)) {
-                item.kind = Kind::kText;
-            } else if (dynamic_cast<const Button*>(w)) {
-                item.kind = Kind::kButton;
-            } else {
-                continue;
+        item.kind = kind;
+        switch (kind) {
+            case Kind::kImage:
+            case Kind::kText:
+            case Kind::kButton: {
+                const auto* w = static_cast<const Widget*>(c);
+                (w->InWorldSpace() ? worldWidgets_ : screenWidgets_).push_back(item);
+                break;
             }
-            (w->InWorldSpace() ? worldWidgets_ : screenWidgets_).push_back(item);
-        } else if (const auto* s = dynamic_cast<const SpriteRenderer*>(c)) {
-            item.kind = Kind::kSprite;
-            item.order = s->sortingOrder;
-            worldItems_.push_back(item);
-        } else if (const auto* t = dynamic_cast<const TiledSprite*>(c)) {
-            item.kind = Kind::kTiles;
-            item.order = t->sortingOrder;
-            worldItems_.push_back(item);
-        } else if (const auto* layer = dynamic_cast<const TileMapLayer*>(c)) {
-            if (layer->data.visible) {
-                item.kind = Kind::kTileLayer;
-                item.order = layer->data.order - 100;  // maps sit behind what stands on them
+            case Kind::kSprite:
+                item.order = static_cast<const SpriteRenderer*>(c)->sortingOrder;
                 worldItems_.push_back(item);
-            }
-        } else if (const auto* p = dynamic_cast<const ParticleEffect*>(c)) {
-            if (!p->Particles().empty()) {
-                item.kind = Kind::kParticles;
-                item.order = p->sortingOrder;
+                break;
+            case Kind::kTiles:
+                item.order = static_cast<const TiledSprite*>(c)->sortingOrder;
                 worldItems_.push_back(item);
+                break;
+            case Kind::kTileLayer: {
+                const auto* layer = static_cast<const TileMapLayer*>(c);
+                if (layer->data.visible) {
+                    item.order = layer->data.order - 100;  // maps sit behind what stands on them
+                    worldItems_.push_back(item);
+                }
+                break;
             }
+            case Kind::kParticles: {
+                const auto* p = static_cast<const ParticleEffect*>(c);
+                if (!p->Particles().empty()) {
+                    item.order = p->sortingOrder;
+                    worldItems_.push_back(item);
+                }
+                break;
+            }
+            case Kind::kNone:
+                break;
         }
     }
     for (const auto& child : o->Children()) {
@@ -290,6 +330,8 @@ void Renderer::DrawItem(const Item& item) {
         case Kind::kButton:
             widgetPainter_->Draw(*static_cast<const Button*>(item.component));
             ++widgetsDrawn_;
+            break;
+        case Kind::kNone:
             break;
     }
 }

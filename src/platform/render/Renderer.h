@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Tweens.h"
@@ -56,6 +57,9 @@ public:
     bool HasWindow() const { return window_ != nullptr; }
 
     void Draw();
+    // The pictures that the next drawn frame does not use are let go after it (a scene loaded,
+    // a story closed); drawn again later, they load again.
+    void ReleaseUnusedTexturesAfterNextFrame();
     // Headless runs that only want the last picture: frames are not drawn, and SaveScreenshot
     // draws the state it is called in (software drawing is the slow part of such a run).
     void SetDrawOnlyForScreenshots(bool only) { drawOnlyForScreenshots_ = only; }
@@ -82,7 +86,7 @@ public:
     RenderStats Stats() const;
 
 private:
-    enum class Kind { kSprite, kTiles, kTileLayer, kParticles, kImage, kText, kButton };
+    enum class Kind { kSprite, kTiles, kTileLayer, kParticles, kImage, kText, kButton, kNone };
     struct Item {
         int order = 0;
         int sequence = 0;
@@ -94,6 +98,9 @@ private:
     void RefreshLayout();
     void Render();
     void Collect(const GameObject* object);
+    // What a component draws as, found once per component class (by its type name) rather than
+    // by a chain of casts for every component in every frame.
+    Kind KindOf(const Component* c);
     void DrawItem(const Item& item);
 
     World& world_;
@@ -112,6 +119,7 @@ private:
     std::unique_ptr<WidgetPainter> widgetPainter_;
     std::string regularFont_;
     std::string boldFont_;
+    std::unordered_map<const char*, Kind> kinds_;
     std::vector<Item> worldItems_;
     std::vector<Item> worldWidgets_;
     std::vector<Item> screenWidgets_;

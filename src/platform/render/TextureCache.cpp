@@ -14,7 +14,8 @@ void TextureCache::SetRenderer(SDL_Renderer* renderer) {
 const Picture& TextureCache::Get(const std::string& imagePath) {
     auto it = pictures_.find(imagePath);
     if (it != pictures_.end()) {
-        return it->second;
+        it->second.used = epoch_;
+        return it->second.picture;
     }
     Picture picture;
     if (renderer_) {
@@ -22,12 +23,14 @@ const Picture& TextureCache::Get(const std::string& imagePath) {
         if (picture.texture) {
             SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
             SDL_QueryTexture(picture.texture, nullptr, nullptr, &picture.width, &picture.height);
+            Log::Trace("texture " + imagePath + " " + std::to_string(picture.width) + "x" +
+                       std::to_string(picture.height));
         } else {
             Log::Once("picture:" + imagePath,
                       "art: cannot load " + imagePath + ": " + IMG_GetError());
         }
     }
-    return pictures_.emplace(imagePath, picture).first->second;
+    return pictures_.emplace(imagePath, Entry{picture, epoch_}).first->second.picture;
 }
 
 void TextureCache::FrameUv(const SpriteSheet& sheet, int frame, const Picture& picture, Vec2& uv0,
@@ -45,12 +48,35 @@ void TextureCache::FrameUv(const SpriteSheet& sheet, int frame, const Picture& p
 }
 
 void TextureCache::Clear() {
-    for (auto& [path, picture] : pictures_) {
-        if (picture.texture) {
-            SDL_DestroyTexture(picture.texture);
+    for (auto& [path, entry] : pictures_) {
+        if (entry.picture.texture) {
+            SDL_DestroyTexture(entry.picture.texture);
         }
     }
     pictures_.clear();
+}
+
+void TextureCache::ReleaseUnusedAfterNextFrame() {
+    ++epoch_;
+    releasePending_ = true;
+}
+
+void TextureCache::EndFrame() {
+    if (!releasePending_) {
+        return;
+    }
+    releasePending_ = false;
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (it->second.used < epoch_) {
+            if (it->second.picture.texture) {
+                SDL_DestroyTexture(it->second.picture.texture);
+                Log::Trace("texture released " + it->first);
+            }
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 }  // namespace sb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -8,9 +9,10 @@
 
 namespace sb {
 
-// The pictures of the sprite sheets on the render target, loaded on first draw and kept until
-// the target closes, by image path. A picture that cannot be loaded is reported once and
-// remembered as missing, so it is not tried again every frame.
+// The pictures of the sprite sheets on the render target, loaded on first draw, by image path.
+// A picture that cannot be loaded is reported once and remembered as missing, so it is not tried
+// again every frame. After a scene load (or a story closing) the pictures that the next drawn
+// frame does not use are let go: the art of a scene left, the full-screen story pages.
 class TextureCache {
 public:
     TextureCache() = default;
@@ -22,6 +24,9 @@ public:
     const Picture& Get(const std::string& imagePath);
     void Clear();
     int Loaded() const { return static_cast<int>(pictures_.size()); }
+    // The next EndFrame releases every picture that was not drawn since this call.
+    void ReleaseUnusedAfterNextFrame();
+    void EndFrame();
 
     // Where a sheet's frame lies in its picture, in uv (0..1). Frames of a multi-frame sheet are
     // pulled in by half a pixel so smooth scaling never picks up the neighbouring frame.
@@ -29,8 +34,14 @@ public:
                         Vec2& uv1);
 
 private:
+    struct Entry {
+        Picture picture;
+        uint64_t used = 0;  // the epoch of its last draw
+    };
     SDL_Renderer* renderer_ = nullptr;
-    std::unordered_map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, Entry> pictures_;
+    uint64_t epoch_ = 0;
+    bool releasePending_ = false;
 };
 
 }  // namespace sb

@@ -8,6 +8,7 @@ namespace sb {
 
 void DelayedCalls::Add(Component* owner, std::string_view name, double dueTime) {
     calls_.push_back(Call{owner, std::string(name), dueTime, nextOrder_++, false});
+    earliest_ = std::min(earliest_, dueTime);
 }
 
 void DelayedCalls::Cancel(const Component* owner, std::string_view name) {
@@ -38,6 +39,10 @@ bool DelayedCalls::Pending(const Component* owner, std::string_view name) const 
 void DelayedCalls::RunDue(double now) {
     // Due calls run in due order. Each is looked up again before it runs, because an earlier
     // call may have cancelled it or destroyed its owner, and calls may add new calls.
+    // Cancelled calls wait to be swept until a call is due.
+    if (now + 1e-6 < earliest_) {
+        return;
+    }
     std::vector<std::pair<double, long>> due;
     for (const Call& c : calls_) {
         if (!c.cancelled && now + 1e-6 >= c.due) {
@@ -63,6 +68,10 @@ void DelayedCalls::RunDue(double now) {
     calls_.erase(
         std::remove_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.cancelled; }),
         calls_.end());
+    earliest_ = kNever;
+    for (const Call& c : calls_) {
+        earliest_ = std::min(earliest_, c.due);
+    }
 }
 
 }  // namespace sb

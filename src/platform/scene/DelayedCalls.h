@@ -17,7 +17,10 @@ public:
     void CancelAll(const Component* owner);
     bool Pending(const Component* owner, std::string_view name) const;
     void RunDue(double now);
-    void Clear() { calls_.clear(); }
+    void Clear() {
+        calls_.clear();
+        earliest_ = kNever;
+    }
 
 private:
     struct Call {
@@ -27,8 +30,11 @@ private:
         long order = 0;
         bool cancelled = false;
     };
+    static constexpr double kNever = 1e300;
     std::vector<Call> calls_;
     long nextOrder_ = 0;
+    // No call is due before this: most frames have nothing due and look at none of them.
+    double earliest_ = kNever;
 };
 
 }  // namespace sb

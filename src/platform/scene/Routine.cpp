@@ -42,12 +42,12 @@ RoutineId RoutineScheduler::Start(Component* owner, std::string_view name, Routi
     e.handle = routine.Release();
     e.id = nextId_++;
     entries_.push_back(std::move(e));
+    ++live_[owner];
     RoutineId id = entries_.back().id;
     // A started routine runs at once up to its first wait. The index stays valid even if the
     // routine starts others, because compaction waits until no routine is running.
     size_t index = entries_.size() - 1;
     Resume(entries_[index], now, frame);
-    Sweep();
     return id;
 }
 
@@ -74,6 +74,13 @@ void RoutineScheduler::Resume(Entry& e, double now, long frame) {
 }
 
 void RoutineScheduler::Kill(Entry& e) {
+    if (!e.stopped) {
+        auto it = live_.find(e.owner);
+        if (it != live_.end() && --it->second <= 0) {
+            live_.erase(it);
+        }
+        ++dead_;
+    }
     e.stopped = true;
     if (e.running) {
         return;  // destroyed when it next suspends
@@ -85,16 +92,20 @@ void RoutineScheduler::Kill(Entry& e) {
 }
 
 void RoutineScheduler::Sweep() {
-    if (depth_ > 0) {
+    if (depth_ > 0 || dead_ == 0) {
         return;
     }
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [](const Entry& e) { return e.stopped && !e.handle; }),
                    entries_.end());
+    dead_ = 0;
+    for (const Entry& e : entries_) {
+        dead_ += e.stopped ? 1 : 0;  // still running when stopped: swept once it suspends
+    }
 }
 
 void RoutineScheduler::StopByName(const Component* owner, std::string_view name) {
-    if (name.empty()) {
+    if (name.empty() || !live_.contains(owner)) {
         return;
     }
     for (Entry& e : entries_) {
@@ -102,7 +113,6 @@ void RoutineScheduler::StopByName(const Component* owner, std::string_view name)
             Kill(e);
         }
     }
-    Sweep();
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
@@ -111,16 +121,17 @@ void RoutineScheduler::Stop(RoutineId id) {
             Kill(e);
         }
     }
-    Sweep();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
+    if (!live_.contains(owner)) {
+        return;
+    }
     for (Entry& e : entries_) {
         if (!e.stopped && e.owner == owner) {
             Kill(e);
         }
     }
-    Sweep();
 }
 
 void RoutineScheduler::StopEverything() {
@@ -131,6 +142,7 @@ void RoutineScheduler::StopEverything() {
 }
 
 void RoutineScheduler::RunFrameWaits(double now, long frame) {
+    Sweep();  // once a frame, however many routines were stopped since
     // Routines started during this pass are not resumed in it: they already ran to their wait.
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {

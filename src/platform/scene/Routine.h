@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace sb {
@@ -116,6 +117,10 @@ private:
     void Sweep();
 
     std::vector<Entry> entries_;
+    // Routines not yet stopped, by owner: most objects that go (a soul back to its pool) own
+    // none, and stopping theirs must not cost a look at every routine of the scene.
+    std::unordered_map<const Component*, int> live_;
+    size_t dead_ = 0;  // stopped entries not swept yet; sweeping waits for the next frame
     RoutineId nextId_ = 1;
     int depth_ = 0;  // > 0 while resuming; the entry list must not be compacted then
 };

@@ -86,6 +86,7 @@ World::~World() {
     routines.StopEverything();
     delayed.Clear();
     ads_.reset();
+    system_->Writer().Flush();  // a world that ends (the game quitting) loses no save
     system_.reset();
     renderer_.reset();
     audio_.reset();
@@ -530,6 +531,8 @@ void World::DestroySceneObjects() {
 }
 
 bool World::BuildScene(int index) {
+    // The next scene reads the save file afresh: every save asked for so far must be in it.
+    system_->Writer().Flush();
     DestroySceneObjects();
 
     sceneIndex_ = index;
@@ -548,6 +551,8 @@ bool World::BuildScene(int index) {
             Wake(o);
         }
     }
+    // The art of the scene left goes once the first frame of this one is drawn.
+    renderer_->ReleaseUnusedTexturesAfterNextFrame();
     return ok;
 }
 
@@ -658,8 +663,12 @@ void World::Frame(float dt) {
     delayed.RunDue(clock.Time());
     animations_->Advance(clock.DeltaTime());
     renderer_->tweens().Advance(clock.DeltaTime());
+    // Bodies are drawn (and the camera follows them) between the last two physics steps, as far
+    // as the time left over; the rules after drawing see the physics pose again.
+    physics_->PlaceForDrawing(std::clamp(physicsTime_ / kFixedStep, 0.0f, 1.0f));
     RunHook(kHookLateUpdate);
     renderer_->Draw();
+    physics_->PlaceForRules();
     routines.RunEndOfFrameWaits(clock.Time(), clock.FrameCount());
     DestroyMarked();
     PerformSceneLoad();

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/BackgroundWriter.h"
+
 namespace sb {
 
 class World;
@@ -38,6 +40,10 @@ public:
     // missing. The command line's --data-dir replaces the system's choice.
     void SetDataDirectory(std::string dir);
     const std::string& DataDirectory();
+
+    // The one thread that writes the player's files. The world waits for it at every scene
+    // load and when it ends; the app waits at going to the background and at quit.
+    BackgroundWriter& Writer() { return BackgroundWriter::Shared(); }
 
     // Percent-encodes everything but the unreserved characters, for query values.
     static std::string PercentEncode(std::string_view text);
