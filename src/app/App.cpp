@@ -15,6 +15,7 @@
 #include "game/GameContentCheck.h"
 #include "game/LevelContentCheck.h"
 #include "game/data/DataManager.h"
+#include "game/enemies/EnemyParts.h"
 #include "platform/audio/Audio.h"
 #include "platform/content/AppInfo.h"
 #include "platform/content/ContentDir.h"
@@ -42,6 +43,7 @@ int Validate() {
     int errors = ValidateContent(ContentDir(), registry, lines);
     errors += CheckGameContent(ContentDir(), lines);
     errors += CheckLevels(ContentDir(), registry, lines);
+    errors += CheckEnemyParts(ContentDir(), registry, lines);
     for (const std::string& l : lines) {
         std::fprintf(stderr, "%s\n", l.c_str());
     }

@@ -98,4 +98,12 @@ TEST_F(BotCourse, KillsWhatTheExitWaitsForClimbsCrossesAndStopsTheSaw) {
     EXPECT_TRUE(AnyLineHas(sb::Log::Captured(), "bot: hunting an enemy"));
 }
 
+// The hero starts past the bell that raises the bridge over the pit before the exit: with no
+// jump across, it goes back and walks into the bell.
+TEST_F(BotCourse, GoesBackToRingTheBellThatRaisesTheBridge) {
+    ASSERT_EQ(Play("BotBell", 60.0f), sb::Bot::Outcome::finished)
+        << testing::PrintToString(sb::Log::Captured());
+    EXPECT_TRUE(AnyLineHas(sb::Log::Captured(), "bot: the bell at x=8.0 rang"));
+}
+
 }  // namespace

@@ -27,6 +27,7 @@ int Sign(float v) {
 
 // Standing this far from a lever puts it in the middle of the blade's reach.
 constexpr float kLeverStand = 0.9f;
+constexpr float kBellReach = 15.0f;  // how far back the hero goes to ring a bell
 // A closed exit is waited at from a step away: the level completes on entering it open.
 constexpr float kExitWait = 1.8f;
 // Columns ahead closer than this to an unsafe one are the edge: jump or stop here.
@@ -42,6 +43,7 @@ void BotPlanner::Reset() {
     reverseTimer_ = bounceTimer_ = atExitTimer_ = leverTimer_ = 0.0f;
     ignoredLevers_.clear();
     boarding_ = false;
+    walkingTraps_.Reset();
     recoveries_ = 0;
     lastRun_ = 0;
     fighting_ = 0;
@@ -69,7 +71,8 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
     }
 
     Goal goal = ChooseGoal(v);
-    if (const BotSwitch* lever = LeverOnTheWay(v, goal.x)) {
+    const BotSwitch* lever = LeverOnTheWay(v, goal.x);
+    if (lever) {
         goal = Goal{GoalKind::lever, lever->position.x, lever->objectId};
     }
     if (goal.kind != goal_.kind || goal.id != goal_.id) {
@@ -85,7 +88,9 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
                              BotNumber(v.mustKill) + " to kill for the exit)");
                 break;
             case GoalKind::lever:
-                Say(key, "bot: going to strike the trap switch at x=" + BotNumber(goal.x));
+                Say(key, std::string(lever->touch ? "bot: going to ring the bell at x="
+                                                  : "bot: going to strike the trap switch at x=") +
+                             BotNumber(goal.x));
                 break;
             case GoalKind::none:
                 Say(key, "bot: nothing to head for in this level");
@@ -99,12 +104,19 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
         }
         if (!standing) {
             Say("lever-done" + std::to_string(goal_.id),
-                "bot: the trap switch at x=" + BotNumber(goal_.x) + " is turned");
+                std::string(goalBell_ ? "bot: the bell at x=" + BotNumber(goal_.x) + " rang"
+                                      : "bot: the trap switch at x=" + BotNumber(goal_.x) +
+                                            " is turned"));
         }
     }
     goal_ = goal;
+    goalBell_ = lever && lever->touch;
 
-    if (const BotEnemy* enemy = EnemyToFight(v)) {
+    const BotEnemy* enemy = EnemyToFight(v);
+    const BotBreakable* breakable = breakables_.Choose(v, goal.x);
+    if (breakable && (breakable->crypt || !enemy)) {
+        breakables_.Strike(*this, v, *breakable, out, dt);
+    } else if (enemy) {
         Fight(v, *enemy, out, dt);
     } else {
         UseUltimate(v, out);
@@ -159,6 +171,9 @@ BotPlanner::Goal BotPlanner::ChooseGoal(const BotView& v) const {
 // Where to go for an enemy: beside it, or, when it is on the ground below a ledge the hero
 // stands on, past it, so the hero steps off the ledge instead of waiting above it.
 float BotPlanner::HuntX(const BotView& v, const Goal& goal) const {
+    if (!v.grounded) {
+        return goal.x;  // above an enemy in a jump, the hero is coming down to it anyway
+    }
     for (const BotEnemy& e : v.enemies) {
         if (e.objectId != goal.id || e.position.y > v.hero.y - 1.6f) {
             continue;
@@ -175,13 +190,19 @@ float BotPlanner::HuntX(const BotView& v, const Goal& goal) const {
 
 const BotEnemy* BotPlanner::EnemyToFight(const BotView& v) const {
     const BotEnemy* nearest = nullptr;
+    int nearestPriority = 0;
     for (const BotEnemy& e : v.enemies) {
-        const float dx = std::fabs(e.position.x - v.hero.x);
         const BotTactic& tactic = tactics_.For(e.kind);
-        if (dx <= tactic.EngageRange(v, e) &&
-            std::fabs(e.position.y - v.hero.y) <= tactic.EngageHeight() &&
-            (!nearest || dx < std::fabs(nearest->position.x - v.hero.x))) {
+        const float dx = std::fabs(e.position.x - v.hero.x);
+        if (dx > tactic.EngageRange(v, e) ||
+            std::fabs(e.position.y - v.hero.y) > tactic.EngageHeight()) {
+            continue;
+        }
+        const int priority = tactic.Priority();
+        if (!nearest || priority > nearestPriority ||
+            (priority == nearestPriority && dx < std::fabs(nearest->position.x - v.hero.x))) {
             nearest = &e;
+            nearestPriority = priority;
         }
     }
     return nearest;
@@ -222,6 +243,21 @@ const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const 
                 std::fabs(s.position.y - v.hero.y) < 3.0f &&
                 (!nearest || away < std::fabs(nearest->position.x - v.hero.x))) {
                 nearest = &s;  // the nearest first: a farther one may lie past a barrier
+            }
+        }
+        // A bell is worth going back for: on the hero's side of the way it raises, not far.
+        for (const BotHazard& way : v.ways) {
+            if (!s.touch || std::find(s.guards.begin(), s.guards.end(), way.objectId) ==
+                                s.guards.end() ||
+                !way.box.OverlapsX(lo, hi)) {
+                continue;
+            }
+            const float middle = (way.box.left + way.box.right) / 2.0f;
+            const float away = std::fabs(s.position.x - v.hero.x);
+            if (Sign(s.position.x - middle) == Sign(v.hero.x - middle) && away < kBellReach &&
+                std::fabs(s.position.y - v.hero.y) < 3.0f &&
+                (!nearest || away < std::fabs(nearest->position.x - v.hero.x))) {
+                nearest = &s;
             }
         }
     }
@@ -281,6 +317,22 @@ void BotPlanner::ApproachExit(const BotView& v, BotIntent& out, float dt) {
 void BotPlanner::StrikeLever(const BotView& v, float leverX, BotIntent& out, float dt) {
     const float dx = leverX - v.hero.x;
     const int toward = dx >= 0.0f ? 1 : -1;
+    bool bell = false;
+    for (const BotSwitch& s : v.switches) {
+        bell = bell || (s.objectId == goal_.id && s.touch);
+    }
+    if (bell) {
+        // Walked into, not struck: the hero goes to where it hangs.
+        Travel(v, leverX, 0.2f, out, dt);
+        leverTimer_ = std::fabs(dx) < 0.5f ? leverTimer_ + dt : 0.0f;
+        if (leverTimer_ > kLeverPatience) {
+            Say("bell-fail" + std::to_string(goal_.id),
+                "bot: the bell at x=" + BotNumber(leverX) + " does not ring, going on");
+            ignoredLevers_.push_back(goal_.id);
+            leverTimer_ = 0.0f;
+        }
+        return;
+    }
     if (std::fabs(dx) > kLeverStand + 0.3f) {
         Travel(v, leverX - static_cast<float>(toward) * kLeverStand, 0.3f, out, dt);
         return;
@@ -307,6 +359,11 @@ void BotPlanner::UseUltimate(const BotView& v, BotIntent& out) {
     }
     for (const BotEnemy& e : v.enemies) {
         const float dx = e.position.x - v.hero.x;
+        // A shot at a shield is wasted: not at one that blocks on the side it shows the hero.
+        const bool facesHero = e.facing == -Sign(dx);
+        if ((facesHero && e.traits.frontBlock) || (!facesHero && e.traits.backBlock)) {
+            continue;
+        }
         if (Sign(dx) == v.facing && std::fabs(dx) > 1.2f && std::fabs(dx) < 12.0f &&
             std::fabs(e.position.y - v.hero.y) < 1.0f) {
             out.super = true;
@@ -336,6 +393,9 @@ void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& 
     out.run = dir;
     if (dir == 0) {
         waitTimer_ = 0.0f;
+        return;
+    }
+    if (walkingTraps_.Guide(*this, v, dir, out, dt)) {
         return;
     }
     const Ahead a = Probe(v, dir);

@@ -7,6 +7,8 @@
 
 #include "app/bot/BotTactics.h"
 #include "app/bot/BotView.h"
+#include "app/bot/BreakablesTactic.h"
+#include "app/bot/WalkingTrapPass.h"
 
 namespace sb {
 
@@ -74,7 +76,10 @@ private:
 
     const BotSenses& senses_;
     BotTactics tactics_;
+    BreakablesTactic breakables_;
+    WalkingTrapPass walkingTraps_;
     Goal goal_;
+    bool goalBell_ = false;  // the goal is a bell to walk into
     float attackTimer_ = 0.0f;
     float jumpTimer_ = 0.0f;
     float waitTimer_ = 0.0f;

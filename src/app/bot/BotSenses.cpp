@@ -6,6 +6,7 @@
 
 #include "app/bot/BotReach.h"
 #include "game/bosses/UltimateAttack.h"
+#include "game/enemies/AI_walkTrap.h"
 #include "game/enemies/Detector.h"
 #include "game/enemies/EnemyBrain.h"
 #include "game/enemies/EnemyController.h"
@@ -17,9 +18,12 @@
 #include "game/world/Activator.h"
 #include "game/world/ArmSwitch.h"
 #include "game/world/CheckPoint.h"
+#include "game/world/Crypt.h"
+#include "game/world/Crystal.h"
 #include "game/world/FinishLevelZone.h"
 #include "game/world/PlatformPath.h"
 #include "game/world/ProjectileController.h"
+#include "game/world/TriggerSwitch.h"
 #include "game/world/TrapSwitch.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -64,6 +68,9 @@ void BotSenses::Rescan() {
     hazards_.clear();
     switches_.clear();
     checkpoints_.clear();
+    crystals_.clear();
+    crypts_.clear();
+    walkers_.clear();
     shots_.clear();
     for (EnemyController* e : world_.FindComponents<EnemyController>(true)) {
         enemies_.push_back(e);
@@ -80,8 +87,21 @@ void BotSenses::Rescan() {
     for (ArmSwitch* s : world_.FindComponents<ArmSwitch>(true)) {
         armSwitches_.push_back(s);
     }
+    bells_.clear();
+    for (TriggerSwitch* s : world_.FindComponents<TriggerSwitch>(true)) {
+        bells_.push_back(s);
+    }
     for (CheckPoint* c : world_.FindComponents<CheckPoint>(true)) {
         checkpoints_.push_back(c);
+    }
+    for (Crystal* c : world_.FindComponents<Crystal>(true)) {
+        crystals_.push_back(c);
+    }
+    for (Crypt* c : world_.FindComponents<Crypt>(true)) {
+        crypts_.push_back(c);
+    }
+    for (AI_walkTrap* w : world_.FindComponents<AI_walkTrap>(true)) {
+        walkers_.push_back(w);
     }
     // Pooled shots wait inactive in their pools: they are found once and read while they fly.
     for (ProjectileController* p : world_.FindComponents<ProjectileController>(true)) {
@@ -112,6 +132,7 @@ void BotSenses::ReadHero(BotView& v) const {
     v.onPlatform = hero->OnMovingPlatform();
     v.switchInReach = !hero->hitTrapSwitch.empty() || !hero->hitArmSwitch.empty();
     v.enemyInReach = !hero->hitEnemy.empty();
+    v.breakableInReach = !hero->hitCrystal.empty() || !hero->hitCrypt.empty();
     v.rightHeld = hero->rightPressed;
     v.leftHeld = hero->leftPressed;
     v.facing = o.Facing();
@@ -190,10 +211,48 @@ void BotSenses::ReadLevel(BotView& v) const {
         v.checkpointsReached += c && c->isEnabled ? 1 : 0;
     }
     ReadArmSwitches(v);
+    ReadBells(v);
     for (const Ref<ProjectileController>& ref : shots_) {
         if (const ProjectileController* p = ref.Get(); p && p->move && p->IsActiveAndEnabled()) {
             v.shots.push_back(ReadShot(*p, v));
         }
+    }
+    ReadBreakables(v);
+}
+
+void BotSenses::ReadBreakables(BotView& v) const {
+    for (const Ref<Crystal>& ref : crystals_) {
+        const Crystal* c = ref.Get();
+        if (c && c->enabled() && c->gameObject()->ActiveInHierarchy()) {
+            v.breakables.push_back(
+                BotBreakable{ref.ObjectId(), c->gameObject()->Position(), false, false, c->health});
+        }
+    }
+    for (const Ref<Crypt>& ref : crypts_) {
+        const Crypt* c = ref.Get();
+        if (c && c->enabled() && c->gameObject()->ActiveInHierarchy()) {
+            v.breakables.push_back(BotBreakable{ref.ObjectId(), c->gameObject()->Position(), true,
+                                                c->RunningRoutines("SpawnEnemyCor") > 0,
+                                                c->health});
+        }
+    }
+    for (const Ref<AI_walkTrap>& ref : walkers_) {
+        const AI_walkTrap* w = ref.Get();
+        if (!w || !w->enabled() || !w->gameObject()->ActiveInHierarchy()) {
+            continue;
+        }
+        BotWalker walker{ref.ObjectId(), {}, w->moveDirection, w->leftPoint, w->rightPoint};
+        const float x = w->gameObject()->Position().x;
+        walker.spikes = BotBox{x - 0.5f, x + 0.5f, w->gameObject()->Position().y,
+                               w->gameObject()->Position().y + 2.0f};
+        for (const auto& child : w->gameObject()->Children()) {
+            if (child->tag == "damage" && child->ActiveInHierarchy()) {
+                if (std::optional<BotBox> box = Bounds(*child)) {
+                    walker.spikes = *box;
+                }
+            }
+        }
+        v.walkers.push_back(walker);
     }
 }
 
@@ -220,6 +279,38 @@ void BotSenses::ReadArmSwitches(BotView& v) const {
             if (std::optional<BotBox> box = Bounds(*barrier)) {
                 v.barriers.push_back(BotHazard{*box, false, barrier->id()});
                 s.guards.push_back(barrier->id());
+            }
+        }
+        if (!s.guards.empty()) {
+            v.switches.push_back(std::move(s));
+        }
+    }
+}
+
+// A bell whose animation brings solid ground that is not there yet (a bridge's deck) guards
+// that ground: it is a way across once the hero has walked into the bell.
+void BotSenses::ReadBells(BotView& v) const {
+    for (const Ref<TriggerSwitch>& ref : bells_) {
+        const TriggerSwitch* bell = ref.Get();
+        const Animator* animation = bell ? bell->animToEnable.Get() : nullptr;
+        if (!bell || bell->turned || !animation || !bell->gameObject()->ActiveInHierarchy()) {
+            continue;
+        }
+        const Activator* raises = animation->gameObject()->GetComponent<Activator>();
+        if (!raises) {
+            continue;
+        }
+        BotSwitch s{ref.ObjectId(), bell->gameObject()->Position(), {}, true};
+        for (const ObjectRef& brought : raises->objectToActivate) {
+            const GameObject* deck = brought.Get();
+            const Collider* solid = deck ? deck->GetComponent<Collider>() : nullptr;
+            if (!solid || solid->IsTrigger() || deck->ActiveInHierarchy() ||
+                (GroundMask() & (1u << deck->layer)) == 0) {
+                continue;
+            }
+            if (std::optional<BotBox> box = Bounds(*deck)) {
+                v.ways.push_back(BotHazard{*box, false, deck->id()});
+                s.guards.push_back(deck->id());
             }
         }
         if (!s.guards.empty()) {
@@ -298,6 +389,7 @@ BotEnemy BotSenses::ReadEnemy(const EnemyController& body) const {
     e.position = o.Position();
     e.mustKill = body.killToExit;
     e.facing = o.Facing();
+    e.moving = body.moveDirection;
     if (const EnemyBrain* brain = o.GetComponent<EnemyBrain>()) {
         e.kind = brain->BrainType();
         e.traits = brain->Traits();

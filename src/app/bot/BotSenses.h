@@ -8,7 +8,11 @@
 #include "platform/scene/Ref.h"
 
 class ArmSwitch;
+class AI_walkTrap;
+class TriggerSwitch;
 class CheckPoint;
+class Crypt;
+class Crystal;
 class EnemyController;
 class PlatformPath;
 class ProjectileController;
@@ -49,8 +53,10 @@ private:
     void ReadHero(BotView& view) const;
     void ReadLevel(BotView& view) const;
     void ReadArmSwitches(BotView& view) const;
+    void ReadBells(BotView& view) const;
     void ReadPopups(BotView& view, float elapsed);
     BotEnemy ReadEnemy(const EnemyController& body) const;
+    void ReadBreakables(BotView& view) const;
     BotShot ReadShot(const ProjectileController& shot, const BotView& view) const;
     std::optional<BotBox> Bounds(const GameObject& object) const;
     uint32_t GroundMask() const;
@@ -63,7 +69,11 @@ private:
     std::vector<ObjectRef> hazards_;
     std::vector<Ref<TrapSwitch>> switches_;
     std::vector<Ref<ArmSwitch>> armSwitches_;
+    std::vector<Ref<TriggerSwitch>> bells_;
     std::vector<Ref<CheckPoint>> checkpoints_;
+    std::vector<Ref<Crystal>> crystals_;
+    std::vector<Ref<Crypt>> crypts_;
+    std::vector<Ref<AI_walkTrap>> walkers_;
     std::vector<Ref<ProjectileController>> shots_;
 };
 

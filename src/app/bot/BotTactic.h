@@ -48,6 +48,9 @@ public:
     virtual float EngageRange(const BotView& /*view*/, const BotEnemy& /*enemy*/) const {
         return kEngageRange;
     }
+    // Of the enemies in range, those of the highest priority are fought first (a summoner
+    // before what it summons), the nearest among them.
+    virtual int Priority() const { return 0; }
     // How far above or below the hero (its feet to the enemy's place) the fight may start.
     virtual float EngageHeight() const { return kEngageHeight; }
     virtual void Fight(BotMoves& moves, const BotView& view, const BotEnemy& enemy, BotIntent& out,

@@ -4,6 +4,9 @@
 #include "app/bot/HarpyTactic.h"
 #include "app/bot/ImpTactic.h"
 #include "app/bot/MeleeTactic.h"
+#include "app/bot/RunnerTactic.h"
+#include "app/bot/ShamanTactic.h"
+#include "app/bot/ShieldmanTactic.h"
 #include "app/bot/ShooterTactic.h"
 
 namespace sb {
@@ -11,6 +14,9 @@ namespace sb {
 BotTactics::BotTactics() : fallback_(std::make_unique<MeleeTactic>()) {
     // One line for each kind with a tactic of its own.
     Add(Detector::Type::melee, std::make_unique<MeleeTactic>());
+    Add(Detector::Type::runner, std::make_unique<RunnerTactic>());
+    Add(Detector::Type::shieldman, std::make_unique<ShieldmanTactic>());
+    Add(Detector::Type::shaman, std::make_unique<ShamanTactic>());
     Add(Detector::Type::range, std::make_unique<ShooterTactic>("archer"));
     Add(Detector::Type::monk, std::make_unique<ShooterTactic>("monk"));
     Add(Detector::Type::imp, std::make_unique<ImpTactic>());

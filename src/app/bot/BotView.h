@@ -43,6 +43,7 @@ struct BotEnemy {
     EnemyTraits traits;
     int facing = 1;  // +1 right, -1 left
     float health = 0.0f;
+    float moving = 0.0f;  // its body's pace along x: ±1 walking, ±runMultiplier running, 0 standing
     // What its animation shows, as a player reads a wind-up: the state playing ("Attack",
     // "Cast", "Fire"...) and how long it has played; where its blows land.
     std::string action;
@@ -55,6 +56,25 @@ struct BotEnemy {
 struct BotThreat {
     BotBox box;
     float timeToStrike = 0.0f;  // 0 once it strikes
+};
+
+// Something the hero's blade breaks: a crystal pays souls, a crypt raises the dead while the
+// hero is near it.
+struct BotBreakable {
+    uint64_t objectId = 0;
+    Vec2 position;  // its foot
+    bool crypt = false;
+    bool raising = false;  // a crypt raising the dead now
+    float health = 0.0f;
+};
+
+// A walking trap: where its spikes are and where it walks.
+struct BotWalker {
+    uint64_t objectId = 0;
+    BotBox spikes;
+    float direction = 0.0f;  // -1, 0 or +1
+    float left = 0.0f;       // the ends of its stretch
+    float right = 0.0f;
 };
 
 // How far the hero gets, worked out from its tuning (content/player.json) and its body: the
@@ -76,11 +96,13 @@ struct BotShot {
 };
 
 // A lever that stops a trap or opens a way: striking it switches off the hazards it guards, or
-// takes away the barriers (a bricked-up door) it guards.
+// takes away the barriers (a bricked-up door) it guards. A bell is rung by walking into it and
+// raises a way across (a bridge's deck).
 struct BotSwitch {
     uint64_t objectId = 0;
     Vec2 position;
-    std::vector<uint64_t> guards;  // object ids of the hazards or barriers it removes
+    std::vector<uint64_t> guards;  // object ids of the hazards, barriers or ways it changes
+    bool touch = false;            // set off by the hero's body, not its blade
 };
 
 // The popups on the screen that wait for a tap, by the buttons a player would tap.
@@ -107,9 +129,10 @@ struct BotView {
     bool canBlink = false;
     bool canUltimate = false;
     bool onPlatform = false;
-    bool switchInReach = false;  // the hero's blade touches a trap or arm switch now
-    bool enemyInReach = false;   // ... or an enemy's hurt box
-    bool rightHeld = false;      // the hero believes a run control is held
+    bool switchInReach = false;     // the hero's blade touches a trap or arm switch now
+    bool enemyInReach = false;      // ... or an enemy's hurt box
+    bool breakableInReach = false;  // ... or a crystal or a crypt
+    bool rightHeld = false;         // the hero believes a run control is held
     bool leftHeld = false;
     int facing = 1;
     int jumpCount = 0;
@@ -129,8 +152,11 @@ struct BotView {
     std::vector<BotShot> shots;     // enemy shots in flight
     std::vector<BotHazard> hazards;
     std::vector<BotHazard> barriers;  // solid things a lever takes away
+    std::vector<BotHazard> ways;      // ground a bell raises, not there yet
     std::vector<BotThreat> threats;
-    std::vector<BotSwitch> switches;  // not yet struck
+    std::vector<BotSwitch> switches;       // not yet struck
+    std::vector<BotBreakable> breakables;  // not yet broken
+    std::vector<BotWalker> walkers;
     int checkpointsReached = 0;
 
     BotPopups popups;

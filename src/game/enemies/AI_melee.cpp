@@ -15,3 +15,10 @@ AI_melee::AI_melee() {
 void AI_melee::Start() {
     SetState(State::patrol);
 }
+
+std::vector<std::string> AI_melee::RequiredData() const {
+    return {"health",         "attackInterval", "damage_melee",  "attackSpeed_melee",
+            "soulReward",     "pushBackTime",   "pushBackSpeed", "frontBlock",
+            "backBlock",      "moveSpeed",      "patrolPause",   "tryFindPlayerTime",
+            "turnAroundDelay"};
+}

@@ -14,4 +14,12 @@ public:
     const char* TypeName() const override { return "AI_melee"; }
     Detector::Type BrainType() const override { return Detector::Type::melee; }
     void Start() override;
+
+protected:
+    std::vector<std::string> RequiredData() const override;
+    std::vector<Detector::ColliderType> RequiredSensors() const override {
+        return {Detector::ColliderType::detectbox, Detector::ColliderType::hitbox,
+                Detector::ColliderType::hurtbox};
+    }
+    std::vector<std::string> RequiredPools() const override { return BodyPools(); }
 };

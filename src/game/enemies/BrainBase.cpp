@@ -37,13 +37,7 @@ void BrainBase::RegisterAttackEvents() {
 }
 
 void BrainBase::Read(sb::Fields& fields) {
-    if (fields.Get("data", dataPath_)) {
-        std::string error;
-        data = EnemyDataLibrary::Find(dataPath_, &error);
-        if (!data) {
-            fields.Error("enemy data \"" + dataPath_ + "\" cannot be used: " + error);
-        }
-    }
+    EnemyDataLibrary::ReadField(fields, TypeName(), RequiredData(), data, dataPath_);
     fields.Get("patrolDistance", patrolDistance);
     fields.Get("stopPointRight", stopPointRight);
     fields.Get("stopPointLeft", stopPointLeft);
@@ -61,9 +55,11 @@ void BrainBase::Awake() {
     animator = self->GetComponent<sb::Animator>();
     effect = self->GetComponent<CharacterEffect>();
     if (!data || !controller) {
-        sb::Log::Write(std::string(TypeName()) + " on " + self->name + ": " +
-                       (!data ? "no enemy data" : "no EnemyController") +
-                       ", the enemy stands still");
+        // Said once for each kind of enemy: a crypt or a summoner may bring many of them.
+        const std::string line = std::string(TypeName()) + " on " + self->name + ": " +
+                                 (!data ? "no enemy data" : "no EnemyController") +
+                                 ", the enemy stands still";
+        sb::Log::Once(line, line);
         SetEnabled(false);
         return;
     }
@@ -78,6 +74,31 @@ void BrainBase::Awake() {
     stopLeft = X() + stopPointLeft;
     rightPoint = startPos_X;
     leftPoint = startPos_X - patrolDistance;
+    CheckPartsAtRuntime(*this, *this);
+}
+
+void BrainBase::CheckParts(PartsReport& report) const {
+    static constexpr const char* kSensorNames[] = {"detect box", "hit box", "hurt box"};
+    for (Detector::ColliderType needed : RequiredSensors()) {
+        bool found = false;
+        for (const auto& child : gameObject()->Children()) {
+            const Detector* sensor = child->GetComponent<Detector>();
+            found =
+                found || (sensor && sensor->type == BrainType() && sensor->colliderType == needed);
+        }
+        if (!found) {
+            report.Fault(std::string("no child with a ") + kSensorNames[static_cast<int>(needed)] +
+                         " Detector of its type; the enemy " +
+                         (needed == Detector::ColliderType::hurtbox  ? "cannot be hit"
+                          : needed == Detector::ColliderType::hitbox ? "never reaches the hero"
+                                                                     : "never sees the hero"));
+        }
+    }
+    for (const std::string& pool : RequiredPools()) {
+        if (!report.HasPool(pool)) {
+            report.Fault("the level's pools have no \"" + pool + "\", which it takes from");
+        }
+    }
 }
 
 void BrainBase::Update() {
@@ -194,9 +215,7 @@ void BrainBase::EnterState(State setState) {
         case State::attack:
             // The routines other than the one the exit step stopped keep running.
             attacking = true;
-            if (animator) {
-                animator->speed = data->attackSpeed_melee;
-            }
+            SetAnimationSpeed(data->attackSpeed_melee);
             controller->Idle();
             controller->Attack(EnemyController::AttackType::melee);
             break;
@@ -260,11 +279,15 @@ void BrainBase::HitPlayer() {
     }
 }
 
+void BrainBase::SetAnimationSpeed(float speed) {
+    if (animator) {
+        animator->speed = speed;
+    }
+}
+
 void BrainBase::ClearAttack() {
     attacking = false;
-    if (animator) {
-        animator->speed = 1.0f;
-    }
+    SetAnimationSpeed(1.0f);
 }
 
 bool BrainBase::EndAttack() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/enemies/EnemyBrain.h"
+#include "game/enemies/EnemyParts.h"
 #include "platform/scene/Ref.h"
 
 class CharacterEffect;
@@ -24,7 +25,7 @@ class Animator;
 //
 // Authored fields read here: "data" (the kind's tuning file, "enemies/<kind>.json"),
 // "patrolDistance", "stopPointRight", "stopPointLeft".
-class BrainBase : public EnemyBrain {
+class BrainBase : public EnemyBrain, public NeedsParts {
 public:
     // Every brain's states under one set of names; each brain uses those it has and its guard
     // refuses the others.
@@ -93,6 +94,9 @@ public:
     void SetPatrolLimits(float patrol, float right, float left) override;
     EnemyTraits Traits() const override;
     float Health() const override { return health; }
+    // The sensors of its kind among its children (RequiredSensors) and the pools its body and
+    // death take from (RequiredPools).
+    void CheckParts(PartsReport& report) const override;
 
     // The attack cycle's animation events (see RegisterAttackEvents).
     virtual void HitPlayer();
@@ -163,6 +167,8 @@ protected:
     // Registers the animation events "HitPlayer" and "FinishAttack".
     void RegisterAttackEvents();
     void PlaySound(const std::string& clip, float volume, float randomize) const;
+    // The playback speed of the brain's animation: an action's pace, or 1 again after it.
+    void SetAnimationSpeed(float speed);
     bool LevelLost() const;
     float X() const;
     float HeroX() const;
@@ -176,6 +182,18 @@ protected:
     sb::Routine FollowAfterDelay();
     sb::Routine AttackAfterDelay();
     sb::Routine TurnAround();
+
+    // The tuning record's fields this brain reads; the record must give each of them
+    // (checked as the "data" field is read, so --validate names the template and the record).
+    virtual std::vector<std::string> RequiredData() const { return {}; }
+    // The sensor children of its own type it cannot do without, and the pools it takes from;
+    // both are checked by --validate and as the brain wakes.
+    virtual std::vector<Detector::ColliderType> RequiredSensors() const { return {}; }
+    virtual std::vector<std::string> RequiredPools() const { return {}; }
+    // The pools of a walking body that bleeds, shows its hits and pays souls.
+    static std::vector<std::string> BodyPools() {
+        return {"BloodEffect", "DamageText", "SoulSpawner"};
+    }
 
     Knobs knobs;
 

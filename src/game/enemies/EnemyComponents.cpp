@@ -5,6 +5,10 @@
 #include "game/enemies/AI_melee.h"
 #include "game/enemies/AI_monk.h"
 #include "game/enemies/AI_range.h"
+#include "game/enemies/AI_runner.h"
+#include "game/enemies/AI_shaman.h"
+#include "game/enemies/AI_shieldman.h"
+#include "game/enemies/AI_walkTrap.h"
 #include "game/enemies/CharacterEffect.h"
 #include "game/enemies/Detector.h"
 #include "game/enemies/EnemyController.h"
@@ -15,6 +19,10 @@ void RegisterEnemyComponents(sb::ComponentRegistry& registry) {
     registry.Add<Detector>();
     registry.Add<CharacterEffect>();
     registry.Add<AI_melee>();
+    registry.Add<AI_runner>();
+    registry.Add<AI_shaman>();
+    registry.Add<AI_shieldman>();
+    registry.Add<AI_walkTrap>();
     registry.Add<AI_range>();
     registry.Add<AI_monk>();
     registry.Add<AI_fly>();

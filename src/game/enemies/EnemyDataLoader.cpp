@@ -85,7 +85,8 @@ void CheckSign(float value, Sign sign, const std::string& key, RecordReader& rep
 }  // namespace
 
 bool LoadEnemyData(const std::filesystem::path& path, EnemyData& data,
-                   std::vector<std::string>& errors, std::vector<std::string>& warnings) {
+                   std::vector<std::string>& errors, std::vector<std::string>& warnings,
+                   std::vector<std::string>* authored) {
     RecordReader report(path.string(), errors, warnings);
     json root;
     if (!report.Open(path, "enemy tuning", root)) {
@@ -97,7 +98,13 @@ bool LoadEnemyData(const std::filesystem::path& path, EnemyData& data,
     auto field = [&](const char* key) -> const json* {
         known.insert(key);
         auto found = root.find(key);
-        return found == root.end() ? nullptr : &*found;
+        if (found == root.end()) {
+            return nullptr;
+        }
+        if (authored) {
+            authored->push_back(key);
+        }
+        return &*found;
     };
     if (!root.contains("health")) {
         report.Error("health", "missing");

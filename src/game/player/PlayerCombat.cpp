@@ -11,6 +11,8 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/ArmSwitch.h"
+#include "game/world/Crypt.h"
+#include "game/world/Crystal.h"
 #include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
 #include "game/world/TrapSwitch.h"
@@ -179,6 +181,18 @@ void PlayerController::HitEnemy() {
     for (const sb::Ref<ArmSwitch>& ref : arms) {
         if (ArmSwitch* arm = ref.Get()) {
             arm->EnableAnimation();
+        }
+    }
+    const std::vector<sb::Ref<Crystal>> crystals = hitCrystal;
+    for (const sb::Ref<Crystal>& ref : crystals) {
+        if (Crystal* crystal = ref.Get()) {
+            crystal->GetDamage(damage);
+        }
+    }
+    const std::vector<sb::Ref<Crypt>> crypts = hitCrypt;
+    for (const sb::Ref<Crypt>& ref : crypts) {
+        if (Crypt* crypt = ref.Get()) {
+            crypt->GetDamage(damage);
         }
     }
 }

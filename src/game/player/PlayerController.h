@@ -149,6 +149,16 @@ public:
     std::vector<sb::Ref<ArmSwitch>> hitArmSwitch;
     std::vector<sb::Ref<Crystal>> hitCrystal;
     std::vector<sb::Ref<Crypt>> hitCrypt;
+    // Takes something broken off one of the hit lists (its first entry).
+    template <class T>
+    static void Unlist(std::vector<sb::Ref<T>>& list, const T* item) {
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if (it->Get() == item) {
+                list.erase(it);
+                return;
+            }
+        }
+    }
     bool attackPunching = false;
     bool superAttacking = false;
     bool isPunching = false;

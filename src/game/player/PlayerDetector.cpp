@@ -9,6 +9,8 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/UI_Manager.h"
 #include "game/world/ArmSwitch.h"
+#include "game/world/Crypt.h"
+#include "game/world/Crystal.h"
 #include "game/world/DamageCollider.h"
 #include "game/world/FrostZone.h"
 #include "game/world/HealCollider.h"
@@ -108,6 +110,13 @@ void PlayerDetector::HitboxEnter(const sb::Contact& contact) {
         AddToList(contact, hero->hitTrapSwitch, "TrapSwitch");
     } else if (tag == "arm_switch") {
         AddToList(contact, hero->hitArmSwitch, "ArmSwitch");
+    } else if (tag == "crystal") {
+        AddToList(contact, hero->hitCrystal, "Crystal");
+    } else if (tag == "crypt_hurt") {
+        // The crypt's hit zone is a child of the crypt.
+        if (Crypt* crypt = CryptOf(contact)) {
+            hero->hitCrypt.push_back(crypt);
+        }
     }
 }
 
@@ -121,7 +130,21 @@ void PlayerDetector::HitboxExit(const sb::Contact& contact) {
         Forget(hero->hitTrapSwitch, contact.other);
     } else if (tag == "arm_switch") {
         Forget(hero->hitArmSwitch, contact.other);
+    } else if (tag == "crystal") {
+        Forget(hero->hitCrystal, contact.other);
+    } else if (tag == "crypt_hurt") {
+        Forget(hero->hitCrypt, contact.other ? contact.other->Parent() : nullptr);
     }
+}
+
+// The crypt whose zone the contact touched: zones are the crypt's children.
+Crypt* PlayerDetector::CryptOf(const sb::Contact& contact) {
+    sb::GameObject* parent = contact.other->Parent();
+    Crypt* crypt = parent ? parent->GetComponent<Crypt>() : nullptr;
+    if (!crypt) {
+        Unmatched(contact.otherTag, "Crypt on its parent");
+    }
+    return crypt;
 }
 
 void PlayerDetector::TakePotion(const sb::Contact& contact, bool shield) {
@@ -202,6 +225,10 @@ void PlayerDetector::HurtboxEnter(const sb::Contact& contact) {
         } else {
             Unmatched(tag, "TriggerSwitch");
         }
+    } else if (tag == "crypt_detect") {
+        if (Crypt* crypt = CryptOf(contact)) {
+            crypt->StartSpawn();
+        }
     } else if (tag == "soul") {
         TakeSoul(contact);
     } else if (tag == "wall_slip") {
@@ -221,6 +248,11 @@ void PlayerDetector::HurtboxExit(const sb::Contact& contact) {
     } else if (tag == "heal" && contact.other) {
         if (HealCollider* heal = contact.other->GetComponent<HealCollider>()) {
             heal->FinishHeal();
+        }
+    } else if (tag == "crypt_detect" && contact.other) {
+        sb::GameObject* parent = contact.other->Parent();
+        if (Crypt* crypt = parent ? parent->GetComponent<Crypt>() : nullptr) {
+            crypt->StopSpawn();
         }
     } else if (tag == "wall_slip") {
         controller->walled = false;

@@ -6,12 +6,13 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+class Crypt;
 class PlayerController;
 
 // Turns the contacts of one of the hero's sensors into calls on the hero, keyed by the tag of
 // what it touches. The hurtbox (the hero's body) reacts to shots, potions, zones, fall zones,
-// traps, switches, souls and wall-slip surfaces. The hitbox (the attack's reach) keeps the hero's
-// hit lists filled with the enemies and switches it overlaps.
+// traps, switches, souls, crypts' zones and wall-slip surfaces. The hitbox (the attack's reach)
+// keeps the hero's hit lists filled with the enemies, switches, crystals and crypts it overlaps.
 // Authored fields: "sensor" ("hitbox" or "hurtbox"; the component's `type`, named apart from
 // the content's own "type" key).
 class PlayerDetector : public sb::Component {
@@ -37,6 +38,7 @@ private:
     void HurtboxExit(const sb::Contact& contact);
     void TakePotion(const sb::Contact& contact, bool shield);
     void TakeSoul(const sb::Contact& contact);
+    Crypt* CryptOf(const sb::Contact& contact);
     // Says once per tag that a touched object lacks the component its tag promises.
     void Unmatched(std::string_view tag, const char* component);
 };

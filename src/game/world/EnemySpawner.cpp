@@ -1,5 +1,6 @@
 #include "game/world/EnemySpawner.h"
 
+#include "game/enemies/AI_walkTrap.h"
 #include "game/enemies/EnemyBrain.h"
 #include "game/enemies/EnemyController.h"
 #include "game/world/FinishLevelZone.h"
@@ -106,6 +107,8 @@ sb::Routine EnemySpawner::SpawnEnemyCor() {
         }
         if (EnemyBrain* brain = enemy->GetComponent<EnemyBrain>()) {
             brain->SetPatrolLimits(patrolDistance, stopRight, stopLeft);
+        } else if (AI_walkTrap* trap = enemy->GetComponent<AI_walkTrap>()) {
+            trap->SetPatrolLimits(patrolDistance, stopRight, stopLeft);
         }
         const sb::GameObject* hero = world().FindWithTag("Player");
         const bool heroRight = hero && hero->Position().x > enemy->Position().x;

@@ -4,6 +4,8 @@
 #include "game/world/ArmSwitch.h"
 #include "game/world/BackToPoolTimer.h"
 #include "game/world/CheckPoint.h"
+#include "game/world/Crypt.h"
+#include "game/world/Crystal.h"
 #include "game/world/DamageCollider.h"
 #include "game/world/DamageText.h"
 #include "game/world/EnemySpawner.h"
@@ -34,6 +36,8 @@ void RegisterWorldComponents(sb::ComponentRegistry& registry) {
     registry.Add<ArmSwitch>();
     registry.Add<BackToPoolTimer>();
     registry.Add<CheckPoint>();
+    registry.Add<Crypt>();
+    registry.Add<Crystal>();
     registry.Add<DamageCollider>();
     registry.Add<DamageText>();
     registry.Add<EnemySpawner>();

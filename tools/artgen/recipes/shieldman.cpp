@@ -337,7 +337,27 @@ void addShieldmanRecipes(std::vector<Recipe>& out) {
     sheet("block", block);
     sheet("charge", charge);
     sheet("hurt", [] { return recoilFrames(stance()); });
-    sheet("death", death);
+    // The fallen knight without his shield: the template shows the dropped shield (the
+    // "shieldman_shield" sheet, drawn where the fall leaves it) from the death's third frame.
+    out.push_back(characterSheet(
+        "enemies", "shieldman_death",
+        [] {
+            Character ch = shieldman();
+            ch.ground = nullptr;
+            return ch;
+        },
+        death));
+    out.push_back(characterSheet(
+        "enemies", "shieldman_shield",
+        [] {
+            Character ch = shieldman();
+            ch.body = [](Canvas&, const Joints&, const CharacterFrame&) {};
+            ch.glow = nullptr;
+            ch.front = nullptr;
+            ch.behind = nullptr;
+            return ch;
+        },
+        [] { return std::vector<CharacterFrame>{death().back()}; }));
 }
 
 }  // namespace artgen
