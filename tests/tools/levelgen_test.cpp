@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "levelgen/borders.h"
 #include "levelgen/layout.h"
 #include "levelgen/map_writer.h"
 #include "levelgen/placement.h"
@@ -209,6 +210,26 @@ TEST(LevelgenFaults, ABrokenLayoutIsNamedByFileAndLine) {
     WriteMap(layout, PlaceObjects(layout), errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("bad.txt:3: sawAnim refers to 'S', which places nothing"),
+              std::string::npos)
+        << errors[0];
+}
+
+TEST(LevelgenFaults, ABorderPastAWallIsNamedAndOneShortOfItPasses) {
+    // The walker stands at column 2; the wall's face is at column 6.
+    const auto faults = [](const char* right) {
+        const std::string text = std::string("level L\nmap m\nobject k skeleton stopPointRight=") +
+                                 right + " stopPointLeft=-0.5\ngrid\n|#@k   #\n|#######\n";
+        Layout layout;
+        std::vector<std::string> errors;
+        EXPECT_TRUE(ParseLayout(text, "b.txt", layout, errors));
+        CheckBorders(layout, errors);
+        return errors;
+    };
+    EXPECT_TRUE(faults("2").empty());
+    const std::vector<std::string> errors = faults("3");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("b.txt:3: 'k' at column 2, row 0: its stopPointRight (3) lies past "
+                             "the wall at column 6"),
               std::string::npos)
         << errors[0];
 }

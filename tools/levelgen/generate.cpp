@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "levelgen/borders.h"
 #include "levelgen/layout.h"
 #include "levelgen/map_writer.h"
 #include "levelgen/placement.h"
@@ -16,6 +17,7 @@ bool Generate(const std::string& path, Generated& out, std::vector<std::string>&
     if (!ReadLayout(path, layout, errors)) {
         return false;
     }
+    CheckBorders(layout, errors);
     const Placement placement = PlaceObjects(layout);
     out.mapPath = "levels/" + layout.map + ".tmj";
     out.mapText = WriteMap(layout, placement, errors);
