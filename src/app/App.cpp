@@ -10,6 +10,7 @@
 
 #include "app/AppComponents.h"
 #include "app/Bot.h"
+#include "app/FrameTimer.h"
 #include "app/LevelReport.h"
 #include "game/GameComponents.h"
 #include "game/GameContentCheck.h"
@@ -187,21 +188,18 @@ int RunApp(const AppOptions& o) {
     input.normalizedToLogical = [&renderer](Vec2 p) { return renderer.NormalizedToLogical(p); };
     input.onQuit = [&world] { world.system().Quit(); };
     input.onWindowEvent = [&renderer](const SDL_Event& e) { renderer.HandleWindowEvent(e); };
-    bool resetClock = false;
-    // Going to the background holds the sound and saves; coming back must not feel the time
-    // that passed.
+    using Clock = std::chrono::steady_clock;
+    FrameTimer frameTimer(Clock::now());
+    // Going to the background (Input holds the sound, a level pauses) saves; coming back must
+    // not feel the time that passed.
     input.onFocusLost = [&world] {
-        world.audio().SetSuspended(true);
         if (DataManager::instance) {
             DataManager::SaveData();
         }
         // A phone may end a game in the background without a word: the save must be on disk.
         world.system().Writer().Flush();
     };
-    input.onFocusGained = [&world, &resetClock] {
-        world.audio().SetSuspended(false);
-        resetClock = true;
-    };
+    input.onFocusGained = [&frameTimer] { frameTimer.Reset(); };
 
     std::unique_ptr<Bot> bot;
     if (o.bot) {
@@ -211,23 +209,14 @@ int RunApp(const AppOptions& o) {
     if (!world.LoadSceneNow(content.SceneName(start))) {
         Log::Write("scene " + content.SceneName(start) + " was built with faults");
     }
+    frameTimer.Reset();  // loading the first scene is not a frame of play
 
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
     long frame = 0;
     while (!world.system().QuitRequested() && (o.frames < 0 || frame < o.frames)) {
         // A recording made in a window carries its frame times; a replay uses them.
         float dt = input.ScriptedFrameTime(frame + 1).value_or(o.dt);
         if (!o.headless && o.inputFile.empty()) {
-            Clock::time_point now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            // A stall (a breakpoint, a dragged window, coming back from the background) must not
-            // reach the game as one huge step.
-            if (resetClock || dt > 0.1f) {
-                dt = 1.0f / 60.0f;
-                resetClock = false;
-            }
+            dt = frameTimer.Next(Clock::now());
         }
         if (bot) {
             bot->Think();
@@ -254,7 +243,7 @@ int RunApp(const AppOptions& o) {
         if (!o.headless) {
             // Vsync paces the loop on most displays; where it does not (software drivers), the
             // game still runs at 60 frames a second rather than as fast as it can.
-            const auto spent = Clock::now() - last;
+            const auto spent = Clock::now() - frameTimer.FrameStart();
             const auto frameTime = std::chrono::microseconds(16667);
             if (spent < frameTime) {
                 SDL_Delay(static_cast<Uint32>(

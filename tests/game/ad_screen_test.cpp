@@ -1,20 +1,10 @@
 // A shown ad has the screen to itself, as a real one takes the app's focus: game time and the
 // hero's controls stop until it closes, and the level goes on from where it stood.
-#include "platform/services/AdCard.h"
 #include "support/ArenaTest.h"
 
 namespace {
 
-class AdScreenTest : public ArenaTest {
-protected:
-    void TapAdClose() {
-        sb::InputEvent tap;
-        tap.kind = sb::InputEvent::Kind::Tap;
-        tap.name = sb::AdCard::kCloseName;
-        world->input().Script(world->clock.FrameCount() + 1, tap);
-        Frames(1);
-    }
-};
+class AdScreenTest : public ArenaTest {};
 
 TEST_F(AdScreenTest, AnInterstitialStopsTheFightAndTheControlsUntilItIsClosed) {
     Enemy skeleton = Spawn("skeleton", 0.8f, -1.0f);  // the hero in its reach

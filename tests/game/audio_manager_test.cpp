@@ -150,6 +150,37 @@ TEST_F(AudioManagerTest, TheFadeLowersTheVolumeStepByStepThenStopsTheLoop) {
     }
 }
 
+// A shown ad has the audio focus: the loop waits while the card is up, a loop started under
+// it waits too, and the music goes on where it was when the card closes, unless the player
+// had switched it off.
+TEST_F(AudioManagerTest, AnAdOnTheScreenHoldsTheMusicUntilItCloses) {
+    for (const bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn ? "music on" : "music off");
+        NewWorld();
+        ASSERT_TRUE(Load("LVL 2-1"));
+        Seconds(1.0f);  // the level's ad manager has an interstitial loaded by now
+        if (!musicOn) {
+            Manager().SwitchMusic();
+        }
+        ASSERT_TRUE(world->ads().InterstitialLoaded());
+        sb::Log::StartCapture();
+        ASSERT_TRUE(world->ads().ShowInterstitial());
+        EXPECT_FALSE(Audio().MusicHeard());
+        EXPECT_EQ(sb::Log::Count("music stop"), musicOn ? 1 : 0);
+        world->LoadScene("BOSS 1");  // its own loop, started while the card is up
+        Seconds(3.5f);
+        EXPECT_FALSE(Audio().MusicHeard()) << "music played over the ad";
+        EXPECT_EQ(sb::Log::Count("music boss"), 0);
+        const int starts = MusicStarts();
+
+        TapAdClose();
+        ASSERT_FALSE(world->ads().Showing());
+        EXPECT_EQ(Audio().MusicHeard(), musicOn);
+        EXPECT_EQ(sb::Log::Count("music boss"), musicOn ? 1 : 0);
+        EXPECT_EQ(MusicStarts(), starts) << "the loop started over instead of going on";
+    }
+}
+
 TEST_F(AudioManagerTest, AnEffectWithoutSpreadPlaysAtThePitchTheLastOneLeft) {
     ASSERT_TRUE(Load("LVL 1-2"));
     Frames(2);

@@ -27,17 +27,6 @@ protected:
     sb::Vec2 CheckPointAt(int i) {
         return Controller()->checkPoint[static_cast<size_t>(i)]->gameObject()->Position();
     }
-    // A finger on the button's centre, down and up over two frames, as a player taps it.
-    void TouchButton(const char* name) {
-        sb::GameObject* object = world->Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        const sb::ScreenRect r = object->GetComponent<sb::Button>()->Rect();
-        const sb::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-        world->input().InjectTouch(1, true, centre);
-        Frames(1);
-        world->input().InjectTouch(1, false, centre);
-        Frames(1);
-    }
     // Placed there; the body then settles onto the ground by its collision skin.
     bool Near(sb::Vec2 a, sb::Vec2 b) { return sb::Distance(a, b) < 0.05f; }
 };
@@ -68,18 +57,17 @@ TEST_F(LevelFlowTest, TheOpeningStoryPlaysWhenTheFirstLevelIsEnteredFromElsewher
 }
 
 // A touch on the pause button while the level loads lands before the fade from black covers
-// the controls. The pause stops the fade where it is; the popup stays above the panel and
-// answers touches, and the level goes on from there.
+// the controls. The popup stays above the panel and answers touches while the fade goes on
+// under it, and the level goes on from there.
 TEST_F(LevelFlowTest, APauseTouchedInTheFirstFrameCanBeLeftByTouch) {
     ASSERT_TRUE(Load("LVL 1-2"));
     TouchButton("PauseButton");
     ASSERT_TRUE(UI_Manager::instance->PausePopup->ActiveSelf());
     EXPECT_EQ(world->clock.timeScale, 0.0f);
-    Seconds(2.0f);
-    ASSERT_TRUE(UI_Manager::instance->fadePanel_image->gameObject()->ActiveSelf());
     TapKey("D");
     EXPECT_EQ(Hero()->runDirection, 0) << "the hero ran while the game was paused";
 
+    ASSERT_TRUE(UI_Manager::instance->fadePanel_image->gameObject()->ActiveSelf());
     TouchButton("Continue");
     EXPECT_FALSE(UI_Manager::instance->PausePopup->ActiveSelf());
     EXPECT_EQ(world->clock.timeScale, 1.0f);
@@ -204,11 +192,7 @@ TEST_F(LevelFlowTest, AReviveBoughtAfterAFallPutsTheHeroOnTheLastGroundItStoodOn
     Seconds(world->ads().timing().rewardedSeconds + 0.2f);
     EXPECT_EQ(Controller()->state, MainManager::State::game);
     EXPECT_TRUE(Near(HeroAt(), ledge)) << HeroAt().x << "," << HeroAt().y;
-    sb::InputEvent close;
-    close.kind = sb::InputEvent::Kind::Tap;
-    close.name = sb::AdCard::kCloseName;
-    world->input().Script(world->clock.FrameCount() + 1, close);
-    Frames(1);
+    TapAdClose();
     ASSERT_FALSE(world->ads().Showing());
     Seconds(2.0f);
     EXPECT_EQ(Controller()->state, MainManager::State::game) << "it fell again";

@@ -1,11 +1,18 @@
 // Story parts and boss dialogues, page by page, as the player taps through them.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "ScreenScene.h"
 #include "game/data/LangManager.h"
 #include "game/level/BossStoryManager.h"
 #include "game/level/MainManager.h"
 #include "game/level/StoryManager.h"
+#include "game/ui/UI_Manager.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/Image.h"
 
@@ -169,6 +176,67 @@ TEST(BossDialogue, EachDialogueRunsItsOwnPagesWithTheDemonsNameOnBossLines) {
         EXPECT_FALSE(s.Shown("DialoguePopup"));
         EXPECT_EQ(s.world().clock.timeScale, 1.0f);
         EXPECT_TRUE(MainManager::isInput);
+    }
+}
+
+// The mean brightness (0..255) of a rectangle of the offscreen picture, in logical pixels.
+float Brightness(ScreenScene& s, int x0, int y0, int x1, int y1) {
+    SDL_Surface* target = s.world().renderer().Target();
+    const float scale = static_cast<float>(target->w) / s.world().screenSize.x;
+    double sum = 0;
+    int n = 0;
+    SDL_LockSurface(target);
+    for (int y = y0; y < y1; y += 4) {
+        for (int x = x0; x < x1; x += 4) {
+            Uint32 value = 0;
+            const int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
+            std::memcpy(&value, static_cast<Uint8*>(target->pixels) + py * target->pitch + px * 4,
+                        4);
+            Uint8 r, g, b;
+            SDL_GetRGB(value, target->format, &r, &g, &b);
+            sum += (r + g + b) / 3.0;
+            ++n;
+        }
+    }
+    SDL_UnlockSurface(target);
+    return static_cast<float>(sum / n);
+}
+
+// The dialogue stops the game at the level's first frame; the level's fade from black does
+// not wait for it, so the player reads the boss's words over the arena, and the fight begins
+// after them without the screen going black again.
+TEST(BossDialogue, TheArenaShowsBehindTheDialogueAndStaysInViewWhenItEnds) {
+    for (int width : {1280, 1600}) {
+        for (const char* scene : {"BOSS 1", "BOSS 2", "BOSS 3", "BOSS 4", "BOSS 5"}) {
+            SCOPED_TRACE(std::string(scene) + " at " + std::to_string(width));
+            ScreenScene s("en", "", width);
+            sb::Renderer& renderer = s.world().renderer();
+            ASSERT_TRUE(renderer.OpenOffscreen(width, 720));
+            renderer.SetDrawOnlyForScreenshots(true);  // one picture is enough, and cheaper
+            s.Open(scene, 60);
+            ASSERT_TRUE(s.Shown("DialoguePopup"));
+            EXPECT_EQ(s.world().clock.timeScale, 0.0f);
+            const sb::Image* fade = UI_Manager::instance->fadePanel_image;
+            EXPECT_FALSE(fade->gameObject()->ActiveInHierarchy())
+                << "the fade panel still covers the arena at alpha " << fade->color.a;
+            // Left of the portrait, above the text panel: the arena under the dialogue's dim.
+            renderer.SetDrawOnlyForScreenshots(false);
+            renderer.Draw();
+            renderer.SetDrawOnlyForScreenshots(true);
+            EXPECT_GT(Brightness(s, 40, 140, 860, 440), 14.0f);
+            if (const char* dir = std::getenv("SB_SHOT_DIR")) {
+                std::filesystem::create_directories(dir);
+                renderer.SaveScreenshot(std::string(dir) + "/" + scene + "_" +
+                                        std::to_string(width) + ".png");
+            }
+            s.Tap("DialogueSkip");
+            ASSERT_FALSE(s.Shown("DialoguePopup"));
+            for (int frame = 0; frame < 30; ++frame) {
+                s.Run();
+                ASSERT_FALSE(fade->gameObject()->ActiveInHierarchy())
+                    << "the screen went black " << frame << " frames after the dialogue";
+            }
+        }
     }
 }
 

@@ -104,6 +104,33 @@ TEST_F(AudioTest, MusicPausesResumesAndStops) {
     EXPECT_EQ(audio().Played().size(), 2u);
 }
 
+// The background and an ad hold the music without touching its source: the player's pause
+// outlasts them, and the loop is heard again only once nothing holds it.
+TEST_F(AudioTest, HoldsSilenceTheMusicUntilTheLastOneEnds) {
+    Log::SetTrace(true);
+    audio().PlayMusic("audio/theme.wav");
+    ASSERT_TRUE(audio().MusicHeard());
+    audio().SetMusicHeld(true);
+    EXPECT_FALSE(audio().MusicHeard());
+    EXPECT_TRUE(audio().IsPlaying(Source::Music));
+    audio().SetSuspended(true);
+    audio().SetMusicHeld(false);
+    EXPECT_FALSE(audio().MusicHeard()) << "heard in the background";
+    audio().SetSuspended(false);
+    EXPECT_TRUE(audio().MusicHeard());
+    EXPECT_EQ(Log::Count("music stop"), 1);
+    EXPECT_EQ(Log::Count("music theme"), 2);
+
+    audio().SetMusicHeld(true);
+    audio().Pause(Source::Music);
+    audio().SetMusicHeld(false);
+    EXPECT_FALSE(audio().MusicHeard());
+    audio().Play(Source::Music);
+    EXPECT_TRUE(audio().MusicHeard());
+    EXPECT_EQ(audio().Played().size(), 1u) << "a hold restarted the loop";
+    Log::SetTrace(false);
+}
+
 TEST_F(AudioTest, DevicePlaysPitchedEffectsAndMusic) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!audio().OpenDevice()) {
@@ -122,8 +149,11 @@ TEST_F(AudioTest, DevicePlaysPitchedEffectsAndMusic) {
     audio().Pause(Source::Music);
     audio().SetSuspended(false);  // the game's pause outlasts the background
     EXPECT_FALSE(audio().IsPlaying(Source::Music));
+    audio().SetMusicHeld(true);
     audio().Play(Source::Music);
-    EXPECT_TRUE(audio().IsPlaying(Source::Music));
+    EXPECT_FALSE(audio().MusicHeard());
+    audio().SetMusicHeld(false);
+    EXPECT_TRUE(audio().MusicHeard());
 
     audio().PlayOneShot("audio/nothing.wav");
     EXPECT_EQ(Log::Count("missing sound file " + content.File("audio/nothing.wav")), 1);

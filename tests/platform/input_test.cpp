@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 
@@ -321,9 +322,12 @@ TEST_F(InputTest, LosingFocusLetsGoOfEverythingHeld) {
     input().HandleSdlEvent(e);
     Frame();
     EXPECT_EQ(lost, 1);
+    EXPECT_TRUE(input().FocusLostThisFrame());
     EXPECT_TRUE(input().GetKeyUp("Right"));
     EXPECT_EQ(run.releases, 1);
     EXPECT_FALSE(input().PointerHeld(0));
+    Frame();
+    EXPECT_FALSE(input().FocusLostThisFrame()) << "told once";
 
     e.type = SDL_APP_DIDENTERFOREGROUND;
     input().HandleSdlEvent(e);
@@ -382,6 +386,7 @@ TEST_F(InputTest, MalformedScriptLinesNameFileAndLine) {
         {"3 touch-up one 2 3", "touch-up needs ID X Y"},
         {"3 touch-down 1 2 3 4", "touch-down needs ID X Y"},
         {"3 dt -0.5", "dt needs a positive number"},
+        {"3 focus-lost now", "focus-lost takes nothing"},
     };
     TempDir dir;
     std::string path = dir.File("walk.txt");
@@ -426,12 +431,20 @@ TEST_F(InputTest, RecordingReplaysTheSameEvents) {
                 input().InjectKey("a", false);
                 input().InjectTouch(4, false, {1150.25f, 650.5f});
             }
+            if (i == 5) {  // a level pauses: the replay must pause at the same frame
+                SDL_Event away{};
+                away.type = SDL_APP_WILLENTERBACKGROUND;
+                input().HandleSdlEvent(away);
+            }
             world.Frame(frameTimes[i]);
             collect(world, recorded);
         }
         input().StopRecording();
     }
     ASSERT_GE(recorded.size(), 7u);
+    EXPECT_TRUE(std::any_of(recorded.begin(), recorded.end(), [](const auto& r) {
+        return r.second.kind == InputEvent::Kind::FocusLost;
+    })) << "the focus loss was not recorded";
 
     World replay;
     std::string error;

@@ -12,10 +12,13 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
+#include "platform/services/AdCard.h"
 #include "platform/services/AdsSdk.h"
 #include "platform/services/Log.h"
 #include "platform/services/SystemServices.h"
+#include "platform/ui/Button.h"
 
 // A headless world on the game's real content with a fresh data directory: load a scene, run
 // frames, read the log and the save file.
@@ -73,6 +76,26 @@ protected:
         Key(key, true);
         Frames(1);
         Key(key, false);
+        Frames(1);
+    }
+    // A finger on the button's centre, down and up over two frames, as a player taps it: it
+    // reaches the button only if nothing lies over it.
+    void TouchButton(const char* name) {
+        sb::GameObject* object = world->Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const sb::ScreenRect r = object->GetComponent<sb::Button>()->Rect();
+        const sb::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+        world->input().InjectTouch(1, true, centre);
+        Frames(1);
+        world->input().InjectTouch(1, false, centre);
+        Frames(1);
+    }
+    // The close button of the ad on the screen, in the next frame.
+    void TapAdClose() {
+        sb::InputEvent tap;
+        tap.kind = sb::InputEvent::Kind::Tap;
+        tap.name = sb::AdCard::kCloseName;
+        world->input().Script(world->clock.FrameCount() + 1, tap);
         Frames(1);
     }
 

@@ -127,6 +127,45 @@ TEST(CommittedArt, TheSheetsTheGameLoadsByNameExist) {
         EXPECT_TRUE(fs::exists(artDir() / (name + ".png"))) << name;
 }
 
+// A story picture is painted for 20:9, not a 16:9 picture with its edges reflected and
+// darkened out to the sides: where a strip reflects the middle, every column of the strip is
+// its mirror column times one darkening factor. Count the pixels that fit no such factor.
+TEST(CommittedArt, TheStoryPicturesSidesArePaintedNotReflected) {
+    const int pad = 160;  // each side strip a 20:9 screen adds to the 16:9 middle
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(artDir() / "story")) {
+        if (entry.path().extension() != ".png")
+            continue;
+        ++pictures;
+        std::string error;
+        Canvas png = loadPng(entry.path().string(), error);
+        ASSERT_EQ(png.width(), 1280 + 2 * pad) << entry.path() << error;
+        auto grey = [&](int x, int y) {
+            const Rgba c = png.colorAt(x, y);
+            return (c.r + c.g + c.b) / 3;
+        };
+        int unreflected = 0;
+        for (int k = 0; k < pad; k += 2) {
+            const int w = png.width();
+            for (auto [side, mirror] :
+                 {std::pair{pad - 1 - k, pad + k}, {w - pad + k, w - pad - 1 - k}}) {
+                double sm = 0, mm = 0;
+                for (int y = 0; y < png.height(); ++y) {
+                    sm += grey(side, y) * grey(mirror, y);
+                    mm += grey(mirror, y) * grey(mirror, y);
+                }
+                const double darkening = mm > 0 ? sm / mm : 0;
+                for (int y = 0; y < png.height(); ++y)
+                    unreflected +=
+                        std::fabs(grey(side, y) - darkening * grey(mirror, y)) > 16 / 255.0;
+            }
+        }
+        // A reflected strip leaves a few rounding pixels; the painted ones have hundreds.
+        EXPECT_GT(unreflected, 100) << entry.path().filename() << " reflects its middle";
+    }
+    EXPECT_EQ(pictures, 16);
+}
+
 TEST(CommittedArt, TheApplicationIconIsA512PixelSquare) {
     std::string error;
     Canvas icon = loadPng((fs::path(SB_CONTENT_DIR) / "icon.png").string(), error);

@@ -88,7 +88,12 @@ void MainManager::Update() {
 void MainManager::StartGame() {
     revivesCount = DataManager::setting.revivesMaxCount;
     if (UI_Manager::instance) {
-        UI_Manager::instance->ScreenFadeOut();
+        // The level fades in from black once: a boss level starts again when its dialogue
+        // ends, over an arena already in view, which must not go black a second time.
+        if (!levelShown_) {
+            UI_Manager::instance->ScreenFadeOut();
+            levelShown_ = true;
+        }
         UI_Manager::instance->UpdateLvlText(world().SceneName());
     }
     SetState(State::game);

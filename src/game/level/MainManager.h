@@ -58,4 +58,5 @@ private:
 
     std::vector<sb::GameObject*> checkPointObjects_;
     float deathDelay_ = 0.0f;
+    bool levelShown_ = false;  // the fade from black has begun
 };

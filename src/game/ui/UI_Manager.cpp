@@ -89,7 +89,23 @@ void UI_Manager::BindButtons() {
 }
 
 void UI_Manager::Update() {
+    if (world().input().FocusLostThisFrame()) {
+        PauseOnFocusLoss();
+    }
     ReadKeys();
+}
+
+// A player called away (a phone call, another app, another window) comes back to the pause
+// popup rather than to a fight that went on without them. Not when something already holds
+// the game and waits for them: a story, a dialogue or the pause itself (time stopped), an ad,
+// or the revive offer.
+void UI_Manager::PauseOnFocusLoss() {
+    const sb::GameClock& clock = world().clock;
+    if (clock.timeScale == 0.0f || clock.Held() ||
+        (RevivePopup && RevivePopup->ActiveInHierarchy())) {
+        return;
+    }
+    PauseGame();
 }
 
 // The keyboard in the order the desktop build has always tested it, then a game controller.
@@ -323,6 +339,9 @@ void UI_Manager::ScreenFadeIn() {
     StartRoutine("ScreenFadeInCor");
 }
 
+// The fade from black runs on real time: a boss dialogue, a story or a pause that stops the
+// game at the level's first frame shows over the level, not over a black screen. The fade to
+// black stays on game time, so a pause holds the exit where it is.
 sb::Routine UI_Manager::ScreenFadeOutCor() {
     if (!fadePanel_image) {
         co_return;
@@ -331,7 +350,7 @@ sb::Routine UI_Manager::ScreenFadeOutCor() {
     fadePanel_image->color = {0.0f, 0.0f, 0.0f, 1.0f};
     while (fadePanel_image->color.a > 0.0f) {
         co_await sb::EndOfFrame{};
-        fadePanel_image->color.a -= fadeSpeed * world().clock.DeltaTime();
+        fadePanel_image->color.a -= fadeSpeed * world().clock.UnscaledDeltaTime();
     }
     fadePanel_image->gameObject()->SetActive(false);
 }

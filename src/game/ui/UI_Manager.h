@@ -13,7 +13,7 @@ class Text;
 // The HUD of a level: the touch controls, the indicators over the level, the full-screen fade
 // and the popups. The controls reach the hero only while the level's input gate is open, except
 // that letting go of a run control always stops the run. The keyboard and a game controller
-// drive the same handlers.
+// drive the same handlers. Losing the app's focus pauses the level.
 // Authored fields: "PausePopup", "RevivePopup", "blinkReload", "ultimateReload", "healthBar",
 // "healthBarAnim", "healthText", "fadeSpeed", "fadePanel_image", "soulText",
 // "enemyMustKillText", "lvlText", "shieldIcon", "doubleDamageIcon" (ids of screen objects);
@@ -77,6 +77,7 @@ public:
 
 private:
     bool ControlsOpen() const;
+    void PauseOnFocusLoss();
     void BindButtons();
     void ReadKeys();
     sb::Routine ReloadEffect(sb::Image* indicator, float cooldown, int steps);

@@ -99,11 +99,18 @@ void Audio::PlayOneShot(std::string_view clip, float volume, float pitch) {
 
 // Every change of what is heard goes through here, so the trace follows the music.
 void Audio::SetMusicState(MusicState state) {
-    const bool wasPlaying = musicState_ == MusicState::Playing;
+    const bool wasHeard = MusicHeard();
     musicState_ = state;
-    if (state == MusicState::Playing) {
+    TraceMusic(wasHeard, state == MusicState::Playing);
+}
+
+// `started`: the source has just started or resumed its clip, which is news even to a
+// listener who heard music before (another loop).
+void Audio::TraceMusic(bool wasHeard, bool started) const {
+    const bool heard = MusicHeard();
+    if (heard && (started || !wasHeard)) {
         Log::Trace("music " + std::filesystem::path(musicClip_).stem().string());
-    } else if (wasPlaying) {
+    } else if (!heard && wasHeard) {
         Log::Trace("music stop");
     }
 }
@@ -183,8 +190,22 @@ bool Audio::IsPlaying(Source source) const {
     return !mixer_->IsOpen() || mixer_->MusicPlaying();
 }
 
+bool Audio::MusicHeard() const {
+    return IsPlaying(Source::Music) && !suspended_ && !musicHeld_;
+}
+
 void Audio::SetSuspended(bool suspended) {
+    const bool wasHeard = MusicHeard();
+    suspended_ = suspended;
     mixer_->SetSuspended(suspended);
+    TraceMusic(wasHeard, false);
+}
+
+void Audio::SetMusicHeld(bool held) {
+    const bool wasHeard = MusicHeard();
+    musicHeld_ = held;
+    mixer_->SetMusicHeld(held);
+    TraceMusic(wasHeard, false);
 }
 
 }  // namespace sb

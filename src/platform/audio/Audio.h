@@ -18,7 +18,7 @@ class AudioMixer;
 // Until the app opens the device (windowed runs), nothing is heard: every play is written to a
 // list tests read instead. A missing sound file is logged once and plays nothing. With tracing
 // on, the log says "music NAME" whenever music starts to be heard and "music stop" whenever it
-// stops (a pause included), so a run shows what plays.
+// stops (a pause or a hold included), so a run shows what plays.
 class Audio {
 public:
     enum class Source { Music, Effects };
@@ -64,8 +64,14 @@ public:
     // Effects report playing only with the device open (the recorder keeps no durations).
     bool IsPlaying(Source source) const;
 
-    // The app in the background: all sound held, the sources' own state untouched.
+    // Something outside the game has the sound for a while: the app in the background holds
+    // every sound, a full-screen ad the music (a real one takes the audio focus). The sources
+    // keep their own state: a loop the player switched off stays off, one started meanwhile
+    // waits, and what was playing is heard again, where it was, when the hold ends.
     void SetSuspended(bool suspended);
+    void SetMusicHeld(bool held);
+    // Whether the music is heard now: its source plays and nothing holds it.
+    bool MusicHeard() const;
 
     // Every play since the start (or the last clear) while the device is closed.
     const std::vector<PlayedSound>& Played() const { return played_; }
@@ -87,6 +93,7 @@ private:
     bool Available(std::string_view clip, const std::string& path) const;
     float Gain(Source source) const;
     void SetMusicState(MusicState state);
+    void TraceMusic(bool wasHeard, bool started) const;
 
     std::filesystem::path contentDir_;
     std::unique_ptr<AudioMixer> mixer_;
@@ -96,6 +103,8 @@ private:
     bool musicLoop_ = true;
     MusicState musicState_ = MusicState::Stopped;
     bool effectsPaused_ = false;
+    bool suspended_ = false;
+    bool musicHeld_ = false;
     std::vector<PlayedSound> played_;
 };
 

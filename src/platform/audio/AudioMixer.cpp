@@ -249,7 +249,7 @@ bool AudioMixer::PlayMusic(const std::string& path, bool loop, std::string* erro
         return false;
     }
     musicPaused_ = false;
-    if (suspended_) {
+    if (suspended_ || musicHeld_) {
         Mix_PauseMusic();
     }
     return true;
@@ -271,7 +271,7 @@ void AudioMixer::PauseMusic() {
 
 void AudioMixer::ResumeMusic() {
     musicPaused_ = false;
-    if (open_ && !suspended_) {
+    if (open_ && !suspended_ && !musicHeld_) {
         Mix_ResumeMusic();
     }
 }
@@ -303,7 +303,22 @@ void AudioMixer::SetSuspended(bool suspended) {
     if (!effectsPaused_) {
         Mix_Resume(-1);
     }
-    if (!musicPaused_) {
+    if (!musicPaused_ && !musicHeld_) {
+        Mix_ResumeMusic();
+    }
+}
+
+void AudioMixer::SetMusicHeld(bool held) {
+    if (held == musicHeld_) {
+        return;
+    }
+    musicHeld_ = held;
+    if (!open_) {
+        return;
+    }
+    if (held) {
+        Mix_PauseMusic();
+    } else if (!musicPaused_ && !suspended_) {
         Mix_ResumeMusic();
     }
 }

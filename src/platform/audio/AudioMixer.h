@@ -38,9 +38,10 @@ public:
     void StopMusic();
     bool MusicPlaying() const;  // true while paused too; false once a single play has ended
 
-    // Holds all sound while the app is in the background, without touching what the game
-    // paused or played itself.
+    // Holds all sound while the app is in the background, and the music while an ad has the
+    // audio focus, without touching what the game paused or played itself.
     void SetSuspended(bool suspended);
+    void SetMusicHeld(bool held);
 
 private:
     struct PitchedChunk {
@@ -71,6 +72,7 @@ private:
     float musicGain_ = 1.0f;
     bool musicPaused_ = false;
     bool suspended_ = false;
+    bool musicHeld_ = false;
 };
 
 }  // namespace sb

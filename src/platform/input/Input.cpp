@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/Audio.h"
 #include "platform/input/KeyNames.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/scene/World.h"
@@ -43,6 +44,7 @@ void Input::Poll() {
         key.consumed = false;
     }
     frameEvents_.clear();
+    focusLostThisFrame_ = false;
 
     if (windowOpen_) {
         SDL_Event event;
@@ -152,6 +154,11 @@ void Input::Apply(const InputEvent& event) {
             }
             return;
         }
+        case InputEvent::Kind::FocusLost:
+            Apply(InputEvent{InputEvent::Kind::ReleaseAll, "", 0, {}});
+            Applied(event);
+            focusLostThisFrame_ = true;
+            return;
     }
 }
 
@@ -261,8 +268,9 @@ void Input::FocusChanged(bool focused) {
         return;
     }
     focused_ = focused;
+    world_.audio().SetSuspended(!focused);
     if (!focused) {
-        pending_.push_back(InputEvent{InputEvent::Kind::ReleaseAll, "", 0, {}});
+        pending_.push_back(InputEvent{InputEvent::Kind::FocusLost, "", 0, {}});
         if (onFocusLost) {
             onFocusLost();
         }

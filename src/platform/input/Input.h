@@ -65,6 +65,10 @@ public:
     Device LastDevice() const { return lastDevice_; }
     // The edges applied this frame, in order (releases made by ReleaseAll included).
     const std::vector<InputEvent>& FrameEvents() const { return frameEvents_; }
+    // Whether the app lost the focus or went to the background in this frame's input step (a
+    // level pauses; a recording keeps it as "focus-lost"), and whether it has the focus now.
+    bool FocusLostThisFrame() const { return focusLostThisFrame_; }
+    bool Focused() const { return focused_; }
 
     // Scripted input in the --input format (InputScript.h); several scripts merge by frame.
     bool LoadScript(const std::string& path, std::string* error = nullptr);
@@ -91,8 +95,9 @@ public:
     void HandleSdlEvent(const SDL_Event& event);
 
     // App lifecycle, called during the input step. Losing focus (or going to the background)
-    // also lets go of every held key and button, so nothing stays pressed. Quitting asks
-    // SystemServices to end the main loop unless the app sets its own handler.
+    // also lets go of every held key and button, so nothing stays pressed, and holds every
+    // sound until the focus comes back. Quitting asks SystemServices to end the main loop
+    // unless the app sets its own handler.
     std::function<void()> onQuit;
     std::function<void()> onFocusLost;
     std::function<void()> onFocusGained;
@@ -158,6 +163,7 @@ private:
     std::unique_ptr<SdlInputSource> sdl_;
     bool windowOpen_ = false;
     bool focused_ = true;
+    bool focusLostThisFrame_ = false;
     Device lastDevice_ = Device::keyboard;
 };
 

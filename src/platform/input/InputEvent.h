@@ -15,7 +15,9 @@ struct InputEvent {
         TapText,    // press and release of the button showing the label `name`
         TouchDown,  // `pointer` goes down at `position` (logical pixels); -1 is the mouse
         TouchUp,
-        ReleaseAll  // lets go of everything held (focus lost); expands into the releases it makes
+        ReleaseAll,  // lets go of everything held (focus lost); expands into the releases it makes
+        FocusLost    // the app lost the focus or went to the background: lets go of everything
+                     // held, as ReleaseAll, and a level pauses
     };
 
     Kind kind = Kind::Press;

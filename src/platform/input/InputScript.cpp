@@ -118,6 +118,11 @@ bool InputScript::Parse(std::string_view text, const std::string& fileName, std:
                 return fail(std::string(verb) + " needs ID X Y (whole number, two numbers) in " +
                             quoted);
             }
+        } else if (verb == "focus-lost") {
+            if (!rest.empty()) {
+                return fail("focus-lost takes nothing after it in " + quoted);
+            }
+            in.event.kind = InputEvent::Kind::FocusLost;
         } else if (verb == "dt") {
             float seconds = 0.0f;
             std::string_view number = NextWord(rest);
@@ -127,8 +132,10 @@ bool InputScript::Parse(std::string_view text, const std::string& fileName, std:
             frameTimes.emplace_back(frame, seconds);
             continue;
         } else {
-            return fail("unknown event '" + std::string(verb) +
-                        "' (press, release, tap, tap-text, touch-down, touch-up, dt) in " + quoted);
+            return fail(
+                "unknown event '" + std::string(verb) +
+                "' (press, release, tap, tap-text, touch-down, touch-up, focus-lost, dt) in " +
+                quoted);
         }
         events.push_back(std::move(in));
     }
@@ -174,6 +181,8 @@ std::string InputScript::FormatEvent(long frame, const InputEvent& event) {
                    (event.kind == InputEvent::Kind::TouchDown ? "touch-down " : "touch-up ") +
                    std::to_string(event.pointer) + " " + FormatNumber(event.position.x) + " " +
                    FormatNumber(event.position.y);
+        case InputEvent::Kind::FocusLost:
+            return line + "focus-lost";
         case InputEvent::Kind::ReleaseAll:
             break;
     }

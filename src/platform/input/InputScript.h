@@ -19,6 +19,7 @@ struct ScriptedInput {
 // The scripted-input format, one event a line:
 //   FRAME press|release KEY          FRAME tap NAME            FRAME tap-text TEXT
 //   FRAME touch-down|touch-up ID X Y (logical pixels)          FRAME dt SECONDS
+//   FRAME focus-lost                 (the app leaves the screen: a call, another window)
 // `#` starts a comment line ("# seed N" names the seed the session ran with); blank lines
 // are allowed. A `dt` line gives the frame time from that frame on, so a session recorded
 // with a varying frame time replays exactly.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/services/Log.h"
@@ -164,10 +165,11 @@ bool AdsSdk::Show(Slot& slot, Format format) {
         showLeft_ = 0.0f;
     }
     card_.Open(world_, title, [this] { CloseShowing(); });
-    // The ad takes the screen as a real one takes the app's focus: game time stops and
-    // whatever the player held is let go, until it closes.
+    // The ad takes the screen as a real one takes the app's focus: game time stops, whatever
+    // the player held is let go and the game's music waits, until it closes.
     world_.clock.SetHeld(true);
     world_.input().ReleaseAll();
+    world_.audio().SetMusicHeld(true);
     Queue(format == Format::Interstitial ? AdEvent::InterstitialOpened
           : format == Format::Rewarded   ? AdEvent::RewardedOpened
                                          : AdEvent::BannerOpened,
@@ -212,6 +214,7 @@ void AdsSdk::CloseShowing() {
     showing_ = Format::None;
     card_.Close();
     world_.clock.SetHeld(false);
+    world_.audio().SetMusicHeld(false);
     Queue(format == Format::Interstitial ? AdEvent::InterstitialClosed
           : format == Format::Rewarded   ? AdEvent::RewardedClosed
                                          : AdEvent::BannerClosed,

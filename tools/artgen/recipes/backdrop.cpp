@@ -68,12 +68,12 @@ Path pine(Vec2 base, float height, float width) {
     return p;
 }
 
-void fogBand(Canvas& c, float y, float height, Rgba color, uint32_t seed) {
+void fogBand(Canvas& c, float y, float height, Rgba color, uint32_t seed, float originX) {
     for (int py = std::max(0, static_cast<int>(y - height));
          py < std::min(c.height(), static_cast<int>(y + height)); ++py)
         for (int px = 0; px < c.width(); ++px) {
             float d = std::fabs(py - y) / height;
-            float n = fbm(px / static_cast<float>(kW) * 8, py / 40.0f, 3, seed, 8, 0);
+            float n = fbm((px - originX) / static_cast<float>(kW) * 8, py / 40.0f, 3, seed, 8, 0);
             float a = color.a * (1 - d * d) * (0.5f + 0.8f * n);
             if (a > 0)
                 c.blendPixel(px, py, premultiply(withAlpha(color, clamp01(a))), Blend::Normal);

@@ -25,8 +25,9 @@ Path ridgePath(float base, float amplitude, int cells, uint32_t seed);
 Path deadTree(Vec2 base, float height, float width, uint32_t seed);
 // A pine-like spike for distant forests.
 Path pine(Vec2 base, float height, float width);
-// A band of drifting fog centred on `y`, across the whole canvas (repeating every layer width).
-void fogBand(Canvas& c, float y, float height, Rgba color, uint32_t seed);
+// A band of drifting fog centred on `y`, across the whole canvas (repeating every layer width
+// from the canvas pixel `originX`).
+void fogBand(Canvas& c, float y, float height, Rgba color, uint32_t seed, float originX = 0);
 // The moonlit rim along the tops of a near layer's dark shapes.
 void rimNearLayer(Canvas& c, Rgba rim, Rgba dark);
 

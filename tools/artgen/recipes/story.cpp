@@ -1,7 +1,10 @@
 // The story pictures: a ninja and the girl he loves, the demon who takes her, the road through
 // six worlds, the last battle and the reunion. Painted scenes in the game's look: dark
-// silhouettes with coloured rims against skies that fade into mist. Each is composed in
-// 1280x720, what a 16:9 phone shows, and shipped 1600x720 so a 20:9 phone is filled too.
+// silhouettes with coloured rims against skies that fade into mist. Each is painted 1600x720
+// for a 20:9 phone; a 16:9 phone shows its middle 1280x720, where the characters and what the
+// page is about stand. The scenes are drawn in the coordinates of that middle (x 0 to 1280):
+// the strips a 20:9 screen adds run from x -160 and to x 1440, and the sky, the land, the
+// forests, the halls and the drifting lights go on into them.
 #include <cmath>
 
 #include "artgen/noise.h"
@@ -15,9 +18,12 @@
 namespace artgen {
 namespace {
 
-constexpr int kSW = 1280;
+constexpr int kSW = 1280;  // the middle a 16:9 screen shows
 constexpr int kSH = 720;
 constexpr int kWideW = 1600;  // 20:9
+constexpr float kPad = (kWideW - kSW) / 2.0f;
+constexpr float kLeft = -kPad;
+constexpr float kRight = kSW + kPad;
 
 const Rgba kCyan = rgb(0x3ee8ff);
 const Rgba kSoul = rgb(0x6ab8ff);
@@ -26,18 +32,49 @@ const Rgba kFireCore = rgb(0xffd080);
 
 // ---- Painting helpers ---------------------------------------------------------------------
 
+// Things scattered over the middle (`count` of them, placed as they were when the pictures were
+// 16:9) are as dense over the two side strips: their own number, from their own seed, at an x
+// in either strip.
+int sideCount(int count) {
+    return static_cast<int>(std::lround(count * 2 * kPad / kSW));
+}
+Rng sideRng(uint32_t seed) {
+    return Rng(seed * 2654435761u + 97);
+}
+float sideX(Rng& rng, float inset = 0) {
+    const float u = rng.uniform(0, 2 * (kPad - inset));
+    return u < kPad - inset ? kLeft + u : kSW + inset + (u - (kPad - inset));
+}
+
+// The layer a helper paints apart and then lays on the picture shares its coordinates.
+Canvas layerLike(const Canvas& c) {
+    Canvas layer(c.width(), c.height());
+    layer.setTransform(c.transform());
+    return layer;
+}
+
+// Where the canvas's left edge lies in the coordinates it is drawn in.
+float canvasLeft(const Canvas& c) {
+    return -c.transform().apply({0, 0}).x;
+}
+
 void sky(Canvas& c, Rgba top, Rgba middle, Rgba horizon, float horizonY = kSH * 0.75f) {
     Path all;
-    all.rect(0, 0, static_cast<float>(c.width()), kSH);
+    all.rect(canvasLeft(c), 0, static_cast<float>(c.width()), kSH);
     c.fill(all, Paint::linear({0, 0}, {0, horizonY}, {{0, top}, {0.55f, middle}, {1, horizon}}));
 }
 
-void stars(Canvas& c, int count, uint32_t seed, float alpha = 0.75f) {
+// Over the picture; `width` and no strips for a picture drawn without them.
+void stars(Canvas& c, int count, uint32_t seed, float alpha = 0.75f, int width = kSW,
+           bool strips = true) {
     Rng rng(seed);
     Path p;
     for (int k = 0; k < count; ++k)
-        p.circle({rng.uniform(0, static_cast<float>(c.width())), rng.uniform(0, kSH * 0.5f)},
+        p.circle({rng.uniform(0, static_cast<float>(width)), rng.uniform(0, kSH * 0.5f)},
                  rng.uniform(0.6f, 1.6f));
+    Rng side = sideRng(seed);
+    for (int k = 0; strips && k < sideCount(count); ++k)
+        p.circle({sideX(side), side.uniform(0, kSH * 0.5f)}, side.uniform(0.6f, 1.6f));
     c.fill(p, rgb(0xffffff, alpha));
 }
 
@@ -57,44 +94,71 @@ float hillY(float x, float base, float amplitude, float cells, uint32_t seed) {
     return base - amplitude * fbm(x / kSW * cells, 0.5f, 4, seed);
 }
 
-// `width`: how far the hills run (the canvas's width).
-Path hills(float base, float amplitude, float cells, uint32_t seed, int width = kSW) {
+// The land from x `from` to `to` (the whole picture unless told).
+Path hills(float base, float amplitude, float cells, uint32_t seed, float from = kLeft,
+           float to = kRight) {
     Path p;
-    p.moveTo({-2, kSH + 1});
-    for (int x = -2; x <= width + 4; x += 4)
+    p.moveTo({from - 2, kSH + 1});
+    for (int x = static_cast<int>(from) - 2; x <= to + 4; x += 4)
         p.lineTo(
             {static_cast<float>(x), hillY(static_cast<float>(x), base, amplitude, cells, seed)});
-    p.lineTo({width + 4.0f, kSH + 1});
+    p.lineTo({to + 4.0f, kSH + 1});
     return p;
 }
 
+// Trees along the hills: over the middle and the strips, or (`width`, no strips) across a
+// picture drawn without them.
 Path forestOn(float base, float amplitude, float cells, uint32_t seed, int count, float minH,
-              float maxH, int width = kSW) {
+              float maxH, int width = kSW, bool strips = true) {
     Path trees;
+    auto tree = [&](float x, float h) {
+        trees.add(pine({x, hillY(x, base, amplitude, cells, seed) + 4}, h, h * 0.42f));
+    };
     Rng rng(seed + 1);
     for (int k = 0; k < count; ++k) {
         float x = rng.uniform(-20, width + 20.0f), h = rng.uniform(minH, maxH);
-        trees.add(pine({x, hillY(x, base, amplitude, cells, seed) + 4}, h, h * 0.42f));
+        tree(x, h);
+    }
+    Rng side = sideRng(seed);
+    for (int k = 0; strips && k < sideCount(count); ++k) {
+        float x = sideX(side), h = side.uniform(minH, maxH);
+        tree(x, h);
     }
     return trees;
 }
 
 void fog(Canvas& c, float y, float height, Rgba color, uint32_t seed) {
-    fogBand(c, y, height, color, seed);
+    fogBand(c, y, height, color, seed, -canvasLeft(c));
 }
 
+void mote(Canvas& c, Rng& rng, float x, Rgba color, float yMin, float yMax, float rMin,
+          float rMax) {
+    Vec2 p{x, rng.uniform(yMin, yMax)};
+    softLight(c, p, rng.uniform(rMin, rMax), withAlpha(color, rng.uniform(0.5f, 0.95f)),
+              Blend::Add);
+}
+
+// Drifting lights over the picture; `width` and no strips for a picture drawn without them.
 void motes(Canvas& c, int count, Rgba color, uint32_t seed, float yMin, float yMax, float rMin = 2,
-           float rMax = 6) {
+           float rMax = 6, int width = kSW, bool strips = true) {
     Rng rng(seed);
-    for (int k = 0; k < count; ++k) {
-        Vec2 p{rng.uniform(10, c.width() - 10.0f), rng.uniform(yMin, yMax)};
-        softLight(c, p, rng.uniform(rMin, rMax), withAlpha(color, rng.uniform(0.5f, 0.95f)),
-                  Blend::Add);
-    }
+    for (int k = 0; k < count; ++k)
+        mote(c, rng, rng.uniform(10, width - 10.0f), color, yMin, yMax, rMin, rMax);
+    Rng side = sideRng(seed);
+    for (int k = 0; strips && k < sideCount(count); ++k)
+        mote(c, side, sideX(side, 10), color, yMin, yMax, rMin, rMax);
 }
 
 // Darkens the corners like an old painting.
 void vignette(Canvas& c, float strength = 0.65f) {
+    Path all;
+    all.rect(kLeft, 0, kWideW, kSH);
+    c.fill(all, Paint::radial({kSW / 2.0f, kSH * 0.45f}, kSW * 0.75f,
+                              {{0.55f, rgb(0x000000, 0)}, {1, rgb(0x000000, strength)}}));
+}
+
+// The same for the menu's backdrop, drawn across its whole canvas.
+void menuVignette(Canvas& c, float strength) {
     const float w = static_cast<float>(c.width());
     Path all;
     all.rect(0, 0, w, kSH);
@@ -103,7 +167,7 @@ void vignette(Canvas& c, float strength = 0.65f) {
 }
 
 void ground(Canvas& c, float base, float amplitude, Rgba color, uint32_t seed, Rgba rim) {
-    Canvas layer(c.width(), c.height());
+    Canvas layer = layerLike(c);
     layer.fill(hills(base, amplitude, 3, seed), color);
     rimLight(layer, {0, -1}, 3, rim);
     c.draw(layer, 0, 0);
@@ -243,6 +307,12 @@ void part1Alone(Canvas& c) {
         float x = rng.uniform(0, kSW), h = rng.uniform(140, 260);
         trees.add(deadTree({x, 600}, h, 8, 40 + k));
     }
+    // One more on each side, at the strips' middle give or take a little.
+    Rng side = sideRng(32);
+    for (int k = 0; k < 2; ++k) {
+        float x = (k == 0 ? kLeft + kPad / 2 : kSW + kPad / 2) + side.uniform(-40, 40);
+        trees.add(deadTree({x, 600}, side.uniform(150, 240), 8, 60 + k));
+    }
     c.fill(trees, rgb(0x1a1012));
     ground(c, 640, 40, rgb(0x080506), 33, rgb(0xff8a5a, 0.3f));
     Pose kneel = heroStancePose();
@@ -339,7 +409,7 @@ void part1Road(Canvas& c) {
             softLight(c, {640, base - 10}, 60, rgb(0x9dff5a, 0.3f), Blend::Add);
         } else if (k == 4) {
             Path stones;
-            for (int t = 0; t < 14; ++t) {
+            for (int t = -2; t < 17; ++t) {
                 float x = 80 + t * 85.0f, y = hillY(x, base, 70 - k * 6.0f, 4 + k, 50 + k) + 4;
                 stones.roundRect(x - 6, y - 16, 12, 18, 5);
             }
@@ -349,7 +419,14 @@ void part1Road(Canvas& c) {
     }
     // The near forest and the hero on a cliff at the left, looking out.
     Path cliff;
-    cliff.polygon({{-2, kSH}, {-2, 520}, {120, 500}, {250, 520}, {330, 560}, {360, kSH}});
+    cliff.polygon({{kLeft - 2, kSH},
+                   {kLeft - 2, 548},
+                   {-96, 530},
+                   {-2, 520},
+                   {120, 500},
+                   {250, 520},
+                   {330, 560},
+                   {360, kSH}});
     c.fill(cliff, rgb(0x0a0c16));
     c.fill(forestOn(700, 40, 3, 70, 40, 60, 120), rgb(0x0e1222));
     drawHeroLarge(c, heroStancePose(), {200, 510}, 1.5f);
@@ -361,7 +438,7 @@ void part1Road(Canvas& c) {
 void throneHall(Canvas& c, uint32_t seed) {
     sky(c, rgb(0x0a0308), rgb(0x3a0c1c), rgb(0x6a1a26));
     // Pillars with braziers on both sides.
-    for (float x : {120.0f, 300.0f, 980.0f, 1160.0f}) {
+    for (float x : {-60.0f, 120.0f, 300.0f, 980.0f, 1160.0f, 1340.0f}) {
         Path pillar;
         pillar.rect(x - 34, 200, 68, kSH);
         pillar.rect(x - 46, 186, 92, 18);
@@ -427,7 +504,7 @@ void cage(Canvas& c, Vec2 top, float w, float h, bool open) {
         iron.stroke({{x, top.y + h}, {x - 20, top.y + h - 40}, {x - 44, top.y + h - 56}}, {5.0f});
         iron.stroke({{x + 30, top.y + 22}, {x + 46, top.y + 60}, {x + 70, top.y + 70}}, {5.0f});
     }
-    Canvas layer(c.width(), c.height());
+    Canvas layer = layerLike(c);
     layer.fill(iron, rgb(0x1a1014));
     rimLight(layer, {-0.5f, -0.85f}, 3, rgb(0xff8a6a, 0.7f));
     c.draw(layer, 0, 0);
@@ -469,6 +546,10 @@ void part2Rises(Canvas& c) {
     for (int k = 0; k < 10; ++k)
         drawFlame(c, {rng.uniform(0, kSW), kSH + 10.0f}, 90, rng.uniform(120, 260), k * 1.3f, kFire,
                   kFireCore, 0.7f);
+    Rng side = sideRng(121);
+    for (int k = 0; k < 4; ++k)
+        drawFlame(c, {sideX(side), kSH + 10.0f}, 90, side.uniform(120, 260), k * 1.7f + 0.4f, kFire,
+                  kFireCore, 0.7f);
     motes(c, 80, kFireCore, 122, 60, 700, 2, 5);
     vignette(c);
 }
@@ -509,7 +590,7 @@ void part3Strike(Canvas& c) {
     f.wing = 1;
     drawLarge(c, demon(), f, {900, 690}, 1.5f, true);
     // The great cut of light across the demon.
-    Canvas glow(c.width(), c.height());
+    Canvas glow = layerLike(c);
     Path slash = crescent({760, 60}, 420, 70, 35, 150);
     glow.fill(slash, Paint::radial({760, 60}, 420,
                                    {{0.6f, withAlpha(kCyan, 0)},
@@ -659,19 +740,19 @@ void menuBackground(Canvas& c) {
     const int w = c.width();
     const float dx = (w - kSW) / 2.0f;
     sky(c, rgb(0x0a0e24), rgb(0x2a3264), rgb(0x7a7aa8));
-    stars(c, 250, 201);
+    stars(c, 250, 201, 0.75f, w, false);
     moon(c, {1040 + dx, 190}, 96, rgb(0xeef3ff), rgb(0x7a7aa8));
     Path throne;
     throne.polygon(
         {{400 + dx, 470}, {410 + dx, 400}, {424 + dx, 380}, {438 + dx, 400}, {448 + dx, 470}});
     throne.add(horn({412 + dx, 400}, -120, 30, 6, 40));
     throne.add(horn({436 + dx, 400}, -60, 30, 6, -40));
-    c.fill(hills(480, 80, 4, 202, w), rgb(0x5a5a86));
+    c.fill(hills(480, 80, 4, 202, 0, w), rgb(0x5a5a86));
     c.fill(throne, rgb(0x5a5a86));
     softLight(c, {424 + dx, 380}, 30, rgb(0xff4a2a, 0.4f), Blend::Add);
     fog(c, 480, 60, rgb(0xb8b8e0, 0.3f), 203);
-    c.fill(hills(560, 90, 3, 204, w), rgb(0x34386a));
-    c.fill(forestOn(560, 90, 3, 204, 112, 30, 70, w), rgb(0x34386a));
+    c.fill(hills(560, 90, 3, 204, 0, w), rgb(0x34386a));
+    c.fill(forestOn(560, 90, 3, 204, 112, 30, 70, w, false), rgb(0x34386a));
     fog(c, 590, 60, rgb(0xb8b8e0, 0.3f), 205);
     Path crag;
     crag.polygon({{760 + dx, kSH + 2.0f},
@@ -681,8 +762,8 @@ void menuBackground(Canvas& c) {
                   {1060 + dx, 540},
                   {1120 + dx, 600},
                   {1180 + dx, kSH + 2.0f}});
-    c.fill(hills(680, 60, 3, 206, w), rgb(0x0c0e1c));
-    Canvas rock(c.width(), c.height());
+    c.fill(hills(680, 60, 3, 206, 0, w), rgb(0x0c0e1c));
+    Canvas rock = layerLike(c);
     rock.fill(crag, rgb(0x0c0e1c));
     rimLight(rock, {0.3f, -1}, 3, rgb(0xc8d4ff, 0.45f));
     c.draw(rock, 0, 0);
@@ -690,41 +771,15 @@ void menuBackground(Canvas& c) {
     look.wind = -40;
     look.wave = 2;
     drawHeroLarge(c, look, {960 + dx, 524}, 2.1f, true);
-    motes(c, 50, kSoul, 207, 300, 700, 2, 6);
-    vignette(c, 0.6f);
-}
-
-// The 16:9 composition with the strips beyond its sides for a 20:9 screen: the picture's own
-// edge, mirrored so hills and skies run on without a seam, darkening outwards so what the
-// mirror repeats sinks into the vignette.
-Canvas widened(const Canvas& src, int width) {
-    Canvas out(width, src.height());
-    const int pad = (width - src.width()) / 2;
-    for (int y = 0; y < src.height(); ++y) {
-        for (int x = 0; x < width; ++x) {
-            int sx = x - pad;
-            float beyond = 0;
-            if (sx < 0) {
-                beyond = static_cast<float>(-sx) / pad;
-                sx = -sx - 1;
-            } else if (sx >= src.width()) {
-                beyond = static_cast<float>(sx - src.width() + 1) / pad;
-                sx = 2 * src.width() - sx - 1;
-            }
-            Pixel p = src.at(sx, y);
-            float dark = 1 - 0.45f * beyond * beyond * (3 - 2 * beyond);
-            out.at(x, y) = {p.r * dark, p.g * dark, p.b * dark, p.a};
-        }
-    }
-    return out;
+    motes(c, 50, kSoul, 207, 300, 700, 2, 6, w, false);
+    menuVignette(c, 0.6f);
 }
 
 Recipe wideScene(const std::string& group, const std::string& name, void (*draw)(Canvas&)) {
     return {group, name, [draw] {
                 return drawFrames(kWideW, kSH, 1, kWideW / 2, kSH / 2, [&](Canvas& c, int) {
-                    Canvas scene(kSW, kSH);
-                    draw(scene);
-                    c.draw(widened(scene, kWideW), 0, 0);
+                    c.setTransform(Affine::translation(kPad, 0));
+                    draw(c);
                 });
             }};
 }

@@ -153,8 +153,10 @@ void drawLarge(Canvas& c, Character ch, CharacterFrame f, Vec2 pivot, float scal
         drawCharacter(c, ch, f, pivot);
         return;
     }
+    // Drawn facing right at the mirror of where it stands in the picture, then flipped over.
     Canvas layer(c.width(), c.height());
-    drawCharacter(layer, ch, f, {c.width() - 1 - pivot.x, pivot.y});
+    const Vec2 at = c.transform().apply(pivot);
+    drawCharacter(layer, ch, f, {c.width() - 1 - at.x, at.y});
     flipInto(c, layer);
 }
 
@@ -164,7 +166,8 @@ void drawHeroLarge(Canvas& c, const Pose& pose, Vec2 pivot, float scale, bool mi
         return;
     }
     Canvas layer(c.width(), c.height());
-    drawHeroFigure(layer, pose, {c.width() - 1 - pivot.x, pivot.y}, scale, -tilt);
+    const Vec2 at = c.transform().apply(pivot);
+    drawHeroFigure(layer, pose, {c.width() - 1 - at.x, at.y}, scale, -tilt);
     flipInto(c, layer);
 }
 
