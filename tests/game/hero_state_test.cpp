@@ -166,6 +166,26 @@ TEST_F(HeroStateTest, ABlinkAtAWallStopsAtItsFace) {
     ASSERT_TRUE(FramesUntil([&] { return HeroAt().y > 4.0f; }, 30)) << "free to jump";
 }
 
+// In "LVL 2-3" a hillside rises from the ground (y = 8) at x = 81 to a mound top at x = 85: a
+// blink holds its height, so without a stop there it would end inside the mound, where the
+// ground has no inside to stand on, and the hero would fall out of the level.
+class HeroInLevel : public SceneTest {};
+
+TEST_F(HeroInLevel, ABlinkAtAHillsideStopsAtItsFoot) {
+    ASSERT_TRUE(Load("LVL 2-3"));
+    Seconds(1.5f);
+    ASSERT_TRUE(MainManager::isInput);
+    PlayerController& hero = *PlayerController::instance;
+    hero.gameObject()->SetPosition({78.0f, 8.1f});
+    Frames(20);
+    ASSERT_TRUE(hero.grounded);
+    TapKey("E");
+    ASSERT_TRUE(FramesUntil([&] { return hero.state != PlayerController::State::blink; }, 60));
+    EXPECT_LT(hero.gameObject()->Position().x, 82.0f);
+    Seconds(1.0f);
+    EXPECT_GT(hero.gameObject()->Position().y, 7.5f) << "the hero sank into the mound";
+}
+
 TEST_F(HeroStateTest, TheUltimateThrowHoldsEveryStateUntilItsClipEnds) {
     TapKey("Q");
     EXPECT_EQ(Hero().state, State::shuriken);

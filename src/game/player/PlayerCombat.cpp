@@ -316,13 +316,16 @@ float PlayerController::BlinkRoom(float step) const {
     const float dir = step > 0.0f ? 1.0f : -1.0f;
     float room = step;
     const float bottom = feet.y + body->Offset().y - body->Size().y / 2.0f;
-    // Knees, waist and head: a ledge at any of them stops the dash.
+    // Knees, waist and head: a ledge or rising ground at any of them stops the dash. A slope
+    // counts as much as a wall: the blink holds its height, so it would carry the hero into
+    // the hillside, where the ground has no inside to stand on and the hero falls out of the
+    // level.
     for (float h : {0.25f, 0.5f, 0.9f}) {
         const float y = bottom + body->Size().y * h;
         sb::RaycastHit hit;
         if (world().physics().Raycast({feet.x, y}, {feet.x + step + dir * halfWidth, y}, ground,
                                       hit) &&
-            std::fabs(hit.normal.x) > 0.8f) {
+            std::fabs(hit.normal.x) > 0.5f) {
             const float free = std::max(0.0f, hit.distance - halfWidth - 0.02f);
             if (free < std::fabs(room)) {
                 room = dir * free;
