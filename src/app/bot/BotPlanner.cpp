@@ -470,6 +470,15 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
     const bool blocked =
         dir != 0 && senses_.WallAhead({v.hero.x, v.hero.y + 0.9f}, dir, 0.6f).has_value();
     const bool rising = v.velocity.y > 1.0f;
+    if (!rising && overDanger && dir != 0 && !FootingWithin(v, dir, v.reach.leap)) {
+        // Nothing to come down on within a jump (a platform that has moved on): the edge
+        // behind is better than a second jump into the pit.
+        float back = 0.0f;
+        if (!Unsafe(v, v.hero.x - static_cast<float>(dir) * 0.8f, v.hero.y + 0.3f, &back)) {
+            out.run = -dir;
+            return;
+        }
+    }
     if (!rising && jumpTimer_ <= 0.0f && v.jumpCount <= 1 && (overDanger || blocked)) {
         out.jump = true;
         jumpTimer_ = 0.3f;
@@ -494,6 +503,16 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
         bounceTimer_ = 0.1f;
         out.run = -dir;
     }
+}
+
+bool BotPlanner::FootingWithin(const BotView& v, int dir, float distance) const {
+    for (float d = kProbeStep; d <= distance; d += kProbeStep) {
+        float top = 0.0f;
+        if (!Unsafe(v, v.hero.x + static_cast<float>(dir) * d, v.hero.y + 0.2f, &top)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool BotPlanner::Unsafe(const BotView& v, float x, float fromY, float* top) const {
