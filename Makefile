@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test build build-test deps validate bench fuzz format clean
+.PHONY: play test build build-test deps validate levels campaign-saves levelgen bench fuzz format clean
 
 deps:
 	@sh tools/install-deps.sh
@@ -27,6 +27,21 @@ test: build-test
 
 validate: build
 	./build/release/soulblink --validate
+
+# Level maps and scene files from the layouts in content/levels/layouts (docs/levels.md).
+levelgen: deps
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSB_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/test -j $(JOBS) --target levelgen
+	./build/test/levelgen
+
+# The level report: the bot plays the campaign from a new save and prints a table of every
+# level (docs/levels.md keeps a copy); its chatter goes to build/levels.log.
+levels: build
+	./build/release/soulblink --level-report --log build/levels.log
+
+# The saves the campaign tests start each world from, made by the same run.
+campaign-saves: build
+	./build/release/soulblink --level-report --campaign-saves tests/fixtures/saves --log build/levels.log
 
 # Benchmarks that write files do it beside the checkout (a disk, where /tmp may be tmpfs);
 # SOULBLINK_BENCH_DIR=... puts them elsewhere. Each names the storage in its label.

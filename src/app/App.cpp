@@ -4,14 +4,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AppComponents.h"
 #include "app/Bot.h"
 #include "app/FrameTimer.h"
+#include "app/LevelReport.h"
 #include "game/GameComponents.h"
 #include "game/GameContentCheck.h"
+#include "game/LevelContentCheck.h"
 #include "game/data/DataManager.h"
 #include "game/enemies/EnemyParts.h"
 #include "platform/audio/Audio.h"
@@ -40,12 +43,37 @@ int Validate() {
     std::vector<std::string> lines;
     int errors = ValidateContent(ContentDir(), registry, lines);
     errors += CheckGameContent(ContentDir(), lines);
+    errors += CheckLevels(ContentDir(), registry, lines);
     errors += CheckEnemyParts(ContentDir(), registry, lines);
     for (const std::string& l : lines) {
         std::fprintf(stderr, "%s\n", l.c_str());
     }
     std::fprintf(stderr, "validate: %s: %d error(s)\n", ContentDir().c_str(), errors);
     return errors == 0 ? 0 : 1;
+}
+
+// The bot plays the campaign on a save of its own (a fresh folder unless --data-dir names one),
+// never the player's.
+int ReportLevels(World& world, const AppOptions& o) {
+    std::error_code ec;
+    std::filesystem::path dir = o.dataDir;
+    const bool own = dir.empty();
+    if (own) {
+        dir = std::filesystem::temp_directory_path(ec) /
+              ("soulblink-levels-" + std::to_string(SDL_GetTicks64()));
+        std::filesystem::create_directories(dir, ec);
+    }
+    world.system().SetDataDirectory(dir.string());
+    if (o.lang.empty()) {
+        world.system().SetLanguageOverride("en");
+    }
+    std::string table;
+    const int status = RunLevelReport(world, o.campaignSaves, table);
+    if (own) {
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::fputs(table.c_str(), stdout);
+    return status;
 }
 
 // Resolves --scene: a build index or a name; empty means the main menu.
@@ -89,7 +117,7 @@ int RunApp(const AppOptions& o) {
     }
 
     WorldOptions wo;
-    wo.headless = o.headless;
+    wo.headless = o.headless || o.levelReport;
     wo.seed = o.seed;
     World world(wo);
     SetCurrentWorld(&world);
@@ -112,6 +140,11 @@ int RunApp(const AppOptions& o) {
         world.system().SetLanguageOverride(o.lang);
     }
     world.ads().SetFill(o.adsFill);
+    if (o.levelReport) {
+        const int status = ReportLevels(world, o);
+        SetCurrentWorld(nullptr);
+        return status;
+    }
 
     std::string error;
     if (!o.inputFile.empty() && !world.input().LoadScript(o.inputFile, &error)) {

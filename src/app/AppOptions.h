@@ -24,7 +24,9 @@ struct AppOptions {
     bool trace = false;
     std::string screenshot;
     bool validate = false;
-    int width = 1280;  // window (or offscreen picture) size in pixels
+    bool levelReport = false;
+    std::string campaignSaves;  // with levelReport: keep the save after each world here
+    int width = 1280;           // window (or offscreen picture) size in pixels
     int height = 720;
     std::string contentDir;
 };

@@ -25,6 +25,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, AppOptions& o) {
     app.add_flag("--trace", o.trace, "also log engine events");
     app.add_option("--screenshot", o.screenshot, "write a PNG of the last frame");
     app.add_flag("--validate", o.validate, "check every content file and exit");
+    app.add_flag("--level-report", o.levelReport,
+                 "the bot plays the campaign from a new save; print the level table and exit");
+    app.add_option("--campaign-saves", o.campaignSaves,
+                   "with --level-report: keep the save after each world in this folder")
+        ->check(CLI::ExistingDirectory);
     std::string size;
     app.add_option("--size", size, "window or picture size WIDTHxHEIGHT (default 1280x720)");
     app.add_option("--content", o.contentDir, "content directory (default: the built-in one)")

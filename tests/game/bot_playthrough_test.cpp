@@ -98,41 +98,12 @@ TEST_F(BotCourse, KillsWhatTheExitWaitsForClimbsCrossesAndStopsTheSaw) {
     EXPECT_TRUE(AnyLineHas(sb::Log::Captured(), "bot: hunting an enemy"));
 }
 
-}  // namespace
-
-// Every level of the build order, one after the other on one save, as a player going through
-// the game: each ends on the level complete screen and raises the furthest level reached; each
-// boss is fought and beaten, and the final boss's death leads to the closing story instead.
-class BotEveryLevel : public SceneTest {};
-
-TEST_F(BotEveryLevel, FinishesEachLevelInTurnAndTheSaveFollows) {
-    for (int index = 1; index < library->SceneCount(); ++index) {
-        const std::string scene = library->SceneName(index);
-        if (scene.rfind("LVL ", 0) != 0 && scene.rfind("BOSS ", 0) != 0) {
-            break;  // the menus after the last level
-        }
-        SCOPED_TRACE(scene);
-        ASSERT_TRUE(Load(scene));
-        sb::Log::StartCapture();
-        sb::Bot bot(*world);
-        const int limit = static_cast<int>(300.0f / kDt);
-        for (int i = 0; i < limit && bot.outcome() == sb::Bot::Outcome::playing; ++i) {
-            bot.Think();
-            world->Frame(kDt);
-        }
-        ASSERT_EQ(bot.outcome(), sb::Bot::Outcome::finished);
-        if (scene.rfind("BOSS ", 0) == 0) {
-            EXPECT_GE(sb::Log::Count("StartBattle"), 1) << "a battle fought";
-        }
-        if (scene == "BOSS 6") {
-            EXPECT_EQ(world->SceneName(), "LastStory");
-            EXPECT_EQ(DataManager::data.maxLVL, static_cast<float>(index - 1))
-                << "the end of the game is no level completion";
-            continue;
-        }
-        EXPECT_EQ(world->SceneName(), "Menu_finishLVL");
-        EXPECT_EQ(DataManager::data.maxLVL, static_cast<float>(index));
-        EXPECT_EQ(DataManager::data.prewSceneName, scene);
-    }
-    EXPECT_EQ(DataManager::data.maxLVL, 29.0f) << "through to the last boss";
+// The hero starts past the bell that raises the bridge over the pit before the exit: with no
+// jump across, it goes back and walks into the bell.
+TEST_F(BotCourse, GoesBackToRingTheBellThatRaisesTheBridge) {
+    ASSERT_EQ(Play("BotBell", 60.0f), sb::Bot::Outcome::finished)
+        << testing::PrintToString(sb::Log::Captured());
+    EXPECT_TRUE(AnyLineHas(sb::Log::Captured(), "bot: the bell at x=8.0 rang"));
 }
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
 #include "game/world/TrapSwitch.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Tweens.h"
@@ -108,6 +109,26 @@ TEST_F(HeroCombatTest, InTheAirTheComboIsOpeningSecondThenFirst) {
     EXPECT_EQ(states, (std::vector<State>{State::startAttack, State::attack2, State::attack1}));
     ASSERT_TRUE(FramesUntil([&] { return !Hero()->attacking; }, 180));
     EXPECT_EQ(Hero()->attackCount, 0);
+}
+
+// A hit opened just before landing and followed on the ground: the combo goes on as ground hits
+// that land, and ends, instead of holding the hero in the air clip with its controls locked.
+TEST_F(HeroCombatTest, AnAirHitFollowedOnTheGroundGoesOnAndEnds) {
+    Enemy e = Target(1.2f);
+    TapKey("W");
+    ASSERT_TRUE(FramesUntil([&] { return Hero()->GetBody()->Velocity().y < 0.0f; }, 60));
+    ASSERT_TRUE(FramesUntil([&] { return HeroObject()->Position().y < 0.5f; }, 60));
+    TapKey("Space");
+    ASSERT_TRUE(Hero()->GetAnimator()->GetBool("startAttack_air"));
+    ASSERT_TRUE(FramesUntil([&] { return Hero()->grounded; }, 30));
+    TapKey("Space");
+    const float before = e.brain->health;
+    ASSERT_TRUE(FramesUntil([&] { return e.brain->health < before; }, 60))
+        << "the ground hit after the air hit lands";
+    ASSERT_TRUE(FramesUntil([&] { return !Hero()->attacking; }, 120));
+    EXPECT_TRUE(Hero()->GetAnimator()->IsInState("Idle") ||
+                Hero()->GetAnimator()->IsInState("RunStart"))
+        << Hero()->GetAnimator()->CurrentState();
 }
 
 // The arena's saw at x 80 is stopped by its lever at 76, thrown by a hit.

@@ -153,6 +153,39 @@ TEST_F(HeroStateTest, ABlinkDashesForwardClosesTheGateAndEnds) {
     EXPECT_EQ(Hero().state, State::idle);
 }
 
+// The playground's last step rises from x = 66: a blink at it stops at its face, where the hero
+// can still jump, instead of carrying the hero into the ground.
+TEST_F(HeroStateTest, ABlinkAtAWallStopsAtItsFace) {
+    PlaceHero({63.5f, 3.0f});
+    ASSERT_TRUE(FramesUntil([&] { return Hero().grounded; }, 30));
+    TapKey("E");
+    ASSERT_TRUE(FramesUntil([&] { return Hero().state != State::blink; }, 60));
+    EXPECT_LE(HeroAt().x, 66.0f - 0.3f);
+    EXPECT_GT(HeroAt().x, 65.0f);
+    TapKey("W");
+    ASSERT_TRUE(FramesUntil([&] { return HeroAt().y > 4.0f; }, 30)) << "free to jump";
+}
+
+// In "LVL 2-3" a hillside rises from the ground (y = 8) at x = 81 to a mound top at x = 85: a
+// blink holds its height, so without a stop there it would end inside the mound, where the
+// ground has no inside to stand on, and the hero would fall out of the level.
+class HeroInLevel : public SceneTest {};
+
+TEST_F(HeroInLevel, ABlinkAtAHillsideStopsAtItsFoot) {
+    ASSERT_TRUE(Load("LVL 2-3"));
+    Seconds(1.5f);
+    ASSERT_TRUE(MainManager::isInput);
+    PlayerController& hero = *PlayerController::instance;
+    hero.gameObject()->SetPosition({78.0f, 8.1f});
+    Frames(20);
+    ASSERT_TRUE(hero.grounded);
+    TapKey("E");
+    ASSERT_TRUE(FramesUntil([&] { return hero.state != PlayerController::State::blink; }, 60));
+    EXPECT_LT(hero.gameObject()->Position().x, 82.0f);
+    Seconds(1.0f);
+    EXPECT_GT(hero.gameObject()->Position().y, 7.5f) << "the hero sank into the mound";
+}
+
 TEST_F(HeroStateTest, TheUltimateThrowHoldsEveryStateUntilItsClipEnds) {
     TapKey("Q");
     EXPECT_EQ(Hero().state, State::shuriken);
@@ -166,6 +199,43 @@ TEST_F(HeroStateTest, TheUltimateThrowHoldsEveryStateUntilItsClipEnds) {
     EXPECT_EQ(Hero().state, State::idle);
     EXPECT_TRUE(MainManager::isInput);
     EXPECT_FALSE(Hero().canUltimate);
+}
+
+// The shuriken thrown at once after a move (in one frame with a blink or a jump, as two thumbs
+// may, or the moment a blink in the air ends): the throw plays to its end and gives the
+// controls back.
+TEST_F(HeroStateTest, AThrowRightAfterAMoveGivesTheControlsBack) {
+    enum class Before { blinkSameFrame, jumpSameFrame, airBlink };
+    struct Case {
+        const char* what;
+        Before before;
+    };
+    for (const Case& c : {Case{"blink and throw in one frame", Before::blinkSameFrame},
+                          Case{"jump and throw in one frame", Before::jumpSameFrame},
+                          Case{"a throw as an air blink ends", Before::airBlink}}) {
+        SCOPED_TRACE(c.what);
+        Load("Test");
+        Seconds(1.0f);
+        if (c.before != Before::airBlink) {
+            Key(c.before == Before::blinkSameFrame ? "E" : "W", true);
+            Key("Q", true);
+            Frames(1);
+            Key("W", false);
+        } else {
+            TapKey("W");
+            TapKey("E");
+            ASSERT_EQ(Hero().state, State::blink);
+            ASSERT_TRUE(FramesUntil([&] { return MainManager::isInput; }, 60));
+            Key("Q", true);
+            Frames(1);
+            ASSERT_EQ(Hero().state, State::shuriken);
+        }
+        Key("E", false);
+        Key("Q", false);
+        ASSERT_TRUE(
+            FramesUntil([&] { return MainManager::isInput && !Hero().superAttacking; }, 120))
+            << "state " << static_cast<int>(Hero().state) << ", clip " << Anim().CurrentState();
+    }
 }
 
 // The death entry ends any animation first, which in a hit turns the hero to idle within the

@@ -191,4 +191,15 @@ TEST_F(HudTest, AFadeMovesThePanelByItsSpeedEverySecond) {
     EXPECT_EQ(world->SceneName(), "Menu_finishLVL");
 }
 
+// A level finished while its opening fade still runs: the fade from black gives way to the
+// fade to black, which then reaches the results (the two used to cancel out, and the level
+// never ended).
+TEST_F(HudTest, ALevelFinishedDuringTheOpeningFadeStillEnds) {
+    Hud().fadeSpeed = 1.0f;
+    Hud().ScreenFadeOut();
+    Seconds(0.3f);
+    Controller().CompleteLVL();
+    EXPECT_TRUE(FramesUntil([&] { return world->SceneName() == "Menu_finishLVL"; }, 120));
+}
+
 }  // namespace

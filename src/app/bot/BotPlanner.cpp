@@ -7,6 +7,8 @@
 
 #include "app/bot/BotSenses.h"
 #include "app/bot/MeleeTactic.h"
+#include "game/world/PlatformPath.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/Log.h"
 
 namespace sb {
@@ -25,6 +27,7 @@ int Sign(float v) {
 
 // Standing this far from a lever puts it in the middle of the blade's reach.
 constexpr float kLeverStand = 0.9f;
+constexpr float kBellReach = 15.0f;  // how far back the hero goes to ring a bell
 // A closed exit is waited at from a step away: the level completes on entering it open.
 constexpr float kExitWait = 1.8f;
 // Columns ahead closer than this to an unsafe one are the edge: jump or stop here.
@@ -39,6 +42,7 @@ void BotPlanner::Reset() {
     attackTimer_ = jumpTimer_ = waitTimer_ = stuckTimer_ = 0.0f;
     reverseTimer_ = bounceTimer_ = atExitTimer_ = leverTimer_ = 0.0f;
     ignoredLevers_.clear();
+    boarding_ = false;
     walkingTraps_.Reset();
     recoveries_ = 0;
     lastRun_ = 0;
@@ -67,7 +71,8 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
     }
 
     Goal goal = ChooseGoal(v);
-    if (const BotSwitch* lever = LeverOnTheWay(v, goal.x)) {
+    const BotSwitch* lever = LeverOnTheWay(v, goal.x);
+    if (lever) {
         goal = Goal{GoalKind::lever, lever->position.x, lever->objectId};
     }
     if (goal.kind != goal_.kind || goal.id != goal_.id) {
@@ -83,7 +88,9 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
                              BotNumber(v.mustKill) + " to kill for the exit)");
                 break;
             case GoalKind::lever:
-                Say(key, "bot: going to strike the trap switch at x=" + BotNumber(goal.x));
+                Say(key, std::string(lever->touch ? "bot: going to ring the bell at x="
+                                                  : "bot: going to strike the trap switch at x=") +
+                             BotNumber(goal.x));
                 break;
             case GoalKind::none:
                 Say(key, "bot: nothing to head for in this level");
@@ -97,10 +104,13 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
         }
         if (!standing) {
             Say("lever-done" + std::to_string(goal_.id),
-                "bot: the trap switch at x=" + BotNumber(goal_.x) + " is turned");
+                std::string(goalBell_ ? "bot: the bell at x=" + BotNumber(goal_.x) + " rang"
+                                      : "bot: the trap switch at x=" + BotNumber(goal_.x) +
+                                            " is turned"));
         }
     }
     goal_ = goal;
+    goalBell_ = lever && lever->touch;
 
     const BotEnemy* enemy = EnemyToFight(v);
     const BotBreakable* breakable = breakables_.Choose(v, goal.x);
@@ -117,7 +127,7 @@ BotIntent BotPlanner::Decide(const BotView& v, float dt) {
                 ApproachExit(v, out, dt);
                 break;
             case GoalKind::enemy:
-                Travel(v, goal.x, MeleeTactic::kStrikeStand, out, dt);
+                Travel(v, HuntX(v, goal), MeleeTactic::kStrikeStand, out, dt);
                 break;
             case GoalKind::lever:
                 StrikeLever(v, goal.x, out, dt);
@@ -158,6 +168,26 @@ BotPlanner::Goal BotPlanner::ChooseGoal(const BotView& v) const {
     return Goal{};
 }
 
+// Where to go for an enemy: beside it, or, when it is on the ground below a ledge the hero
+// stands on, past it, so the hero steps off the ledge instead of waiting above it.
+float BotPlanner::HuntX(const BotView& v, const Goal& goal) const {
+    if (!v.grounded) {
+        return goal.x;  // above an enemy in a jump, the hero is coming down to it anyway
+    }
+    for (const BotEnemy& e : v.enemies) {
+        if (e.objectId != goal.id || e.position.y > v.hero.y - 1.6f) {
+            continue;
+        }
+        const float dx = e.position.x - v.hero.x;
+        if (std::fabs(dx) < MeleeTactic::kStrikeStand + 1.0f) {
+            const float side =
+                dx != 0.0f ? static_cast<float>(Sign(dx)) : static_cast<float>(v.facing);
+            return e.position.x + side * 2.5f;
+        }
+    }
+    return goal.x;
+}
+
 const BotEnemy* BotPlanner::EnemyToFight(const BotView& v) const {
     const BotEnemy* nearest = nullptr;
     int nearestPriority = 0;
@@ -178,17 +208,26 @@ const BotEnemy* BotPlanner::EnemyToFight(const BotView& v) const {
     return nearest;
 }
 
-// A lever is worth a detour when a trap it stops lies between the hero and its goal and the
-// lever comes before that trap.
+// A lever is worth a detour when a trap it stops, or a barrier it takes away, lies between the
+// hero and its goal and the lever comes before it.
 const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const {
     const float lo = std::fmin(v.hero.x, goalX);
     const float hi = std::fmax(v.hero.x, goalX);
+    std::vector<const BotHazard*> removable;
+    for (const BotHazard& h : v.hazards) {
+        removable.push_back(&h);
+    }
+    for (const BotHazard& h : v.barriers) {
+        removable.push_back(&h);
+    }
+    const BotSwitch* nearest = nullptr;
     for (const BotSwitch& s : v.switches) {
         if (std::find(ignoredLevers_.begin(), ignoredLevers_.end(), s.objectId) !=
             ignoredLevers_.end()) {
             continue;
         }
-        for (const BotHazard& h : v.hazards) {
+        for (const BotHazard* hp : removable) {
+            const BotHazard& h = *hp;
             bool guarded = false;
             for (uint64_t id : s.guards) {
                 guarded = guarded || id == h.objectId;
@@ -199,13 +238,30 @@ const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const 
             const float trap = (h.box.left + h.box.right) / 2.0f;
             const bool sameSide = Sign(s.position.x - v.hero.x) == Sign(trap - v.hero.x) ||
                                   std::fabs(s.position.x - v.hero.x) < kLeverStand;
-            if (sameSide && std::fabs(s.position.x - v.hero.x) < std::fabs(trap - v.hero.x) &&
-                std::fabs(s.position.y - v.hero.y) < 3.0f) {
-                return &s;
+            const float away = std::fabs(s.position.x - v.hero.x);
+            if (sameSide && away < std::fabs(trap - v.hero.x) &&
+                std::fabs(s.position.y - v.hero.y) < 3.0f &&
+                (!nearest || away < std::fabs(nearest->position.x - v.hero.x))) {
+                nearest = &s;  // the nearest first: a farther one may lie past a barrier
+            }
+        }
+        // A bell is worth going back for: on the hero's side of the way it raises, not far.
+        for (const BotHazard& way : v.ways) {
+            if (!s.touch || std::find(s.guards.begin(), s.guards.end(), way.objectId) ==
+                                s.guards.end() ||
+                !way.box.OverlapsX(lo, hi)) {
+                continue;
+            }
+            const float middle = (way.box.left + way.box.right) / 2.0f;
+            const float away = std::fabs(s.position.x - v.hero.x);
+            if (Sign(s.position.x - middle) == Sign(v.hero.x - middle) && away < kBellReach &&
+                std::fabs(s.position.y - v.hero.y) < 3.0f &&
+                (!nearest || away < std::fabs(nearest->position.x - v.hero.x))) {
+                nearest = &s;
             }
         }
     }
-    return nullptr;
+    return nearest;
 }
 
 void BotPlanner::Fight(const BotView& v, const BotEnemy& enemy, BotIntent& out, float dt) {
@@ -261,6 +317,22 @@ void BotPlanner::ApproachExit(const BotView& v, BotIntent& out, float dt) {
 void BotPlanner::StrikeLever(const BotView& v, float leverX, BotIntent& out, float dt) {
     const float dx = leverX - v.hero.x;
     const int toward = dx >= 0.0f ? 1 : -1;
+    bool bell = false;
+    for (const BotSwitch& s : v.switches) {
+        bell = bell || (s.objectId == goal_.id && s.touch);
+    }
+    if (bell) {
+        // Walked into, not struck: the hero goes to where it hangs.
+        Travel(v, leverX, 0.2f, out, dt);
+        leverTimer_ = std::fabs(dx) < 0.5f ? leverTimer_ + dt : 0.0f;
+        if (leverTimer_ > kLeverPatience) {
+            Say("bell-fail" + std::to_string(goal_.id),
+                "bot: the bell at x=" + BotNumber(leverX) + " does not ring, going on");
+            ignoredLevers_.push_back(goal_.id);
+            leverTimer_ = 0.0f;
+        }
+        return;
+    }
     if (std::fabs(dx) > kLeverStand + 0.3f) {
         Travel(v, leverX - static_cast<float>(toward) * kLeverStand, 0.3f, out, dt);
         return;
@@ -315,6 +387,9 @@ void BotPlanner::Travel(const BotView& v, float targetX, float arrive, BotIntent
 }
 
 void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& out, float dt) {
+    if (jumpTimer_ <= 0.0f) {
+        boarding_ = false;  // landed; just after a jump the hero may not have left the ground
+    }
     out.run = dir;
     if (dir == 0) {
         waitTimer_ = 0.0f;
@@ -334,8 +409,16 @@ void BotPlanner::OnGround(const BotView& v, int dir, float distance, BotIntent& 
     if (a.gapStart >= 0.0f && a.gapStart < kEdge) {
         const float reach = v.reach.leap + (v.canBlink && !v.onPlatform ? v.reach.blink : 0.0f);
         const bool tooHigh = a.landingY > v.hero.y + v.reach.climb;
-        if (a.landing >= 0.0f && !tooHigh && (a.landing <= reach || waitTimer_ > kLongWait)) {
+        // A moving platform is jumped at only while it is near or resting: a far one is not
+        // where it was by the time the hero lands.
+        const float landingX = v.hero.x + static_cast<float>(dir) * a.landing;
+        const bool drifting = a.landing > 2.5f && std::fabs(senses_.GroundSpeedX(
+                                                      landingX, a.landingY + 0.5f, 1.0f)) > 0.5f;
+        if (a.landing >= 0.0f && !tooHigh && !drifting &&
+            (a.landing <= reach || waitTimer_ > kLongWait)) {
             if (jumpTimer_ <= 0.0f) {
+                // Onto a platform the hero must come down on it, not fly past it.
+                boarding_ = senses_.PlatformUnder(landingX, a.landingY + 0.5f, 1.0f) != nullptr;
                 Say("leap" + BotNumber(v.hero.x), "bot: jumping a gap of " +
                                                       BotNumber(a.landing - a.gapStart) +
                                                       " m at x=" + BotNumber(v.hero.x));
@@ -374,12 +457,28 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
         out.run = -dir;
         return;
     }
+    if (boarding_) {
+        if (const PlatformPath* platform = senses_.PlatformUnder(v.hero.x, v.hero.y, 4.0f)) {
+            const float dx = platform->gameObject()->Position().x - v.hero.x;
+            out.run = std::fabs(dx) > 0.4f ? Sign(dx) : 0;
+            return;
+        }
+    }
     const float lead = static_cast<float>(dir) * 0.4f;
     float top = 0.0f;
     const bool overDanger = Unsafe(v, v.hero.x + lead, v.hero.y + 0.3f, &top);
     const bool blocked =
         dir != 0 && senses_.WallAhead({v.hero.x, v.hero.y + 0.9f}, dir, 0.6f).has_value();
     const bool rising = v.velocity.y > 1.0f;
+    if (!rising && overDanger && dir != 0 && !FootingWithin(v, dir, v.reach.leap)) {
+        // Nothing to come down on within a jump (a platform that has moved on): the edge
+        // behind is better than a second jump into the pit.
+        float back = 0.0f;
+        if (!Unsafe(v, v.hero.x - static_cast<float>(dir) * 0.8f, v.hero.y + 0.3f, &back)) {
+            out.run = -dir;
+            return;
+        }
+    }
     if (!rising && jumpTimer_ <= 0.0f && v.jumpCount <= 1 && (overDanger || blocked)) {
         out.jump = true;
         jumpTimer_ = 0.3f;
@@ -404,6 +503,16 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
         bounceTimer_ = 0.1f;
         out.run = -dir;
     }
+}
+
+bool BotPlanner::FootingWithin(const BotView& v, int dir, float distance) const {
+    for (float d = kProbeStep; d <= distance; d += kProbeStep) {
+        float top = 0.0f;
+        if (!Unsafe(v, v.hero.x + static_cast<float>(dir) * d, v.hero.y + 0.2f, &top)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool BotPlanner::Unsafe(const BotView& v, float x, float fromY, float* top) const {

@@ -63,6 +63,7 @@ private:
 
     Goal ChooseGoal(const BotView& view) const;
     const BotEnemy* EnemyToFight(const BotView& view) const;
+    float HuntX(const BotView& view, const Goal& goal) const;
     const BotSwitch* LeverOnTheWay(const BotView& view, float goalX) const;
     void Fight(const BotView& view, const BotEnemy& enemy, BotIntent& out, float dt);
     void ApproachExit(const BotView& view, BotIntent& out, float dt);
@@ -70,6 +71,7 @@ private:
     void OnGround(const BotView& view, int dir, float distance, BotIntent& out, float dt);
     void InAir(const BotView& view, int dir, BotIntent& out);
     bool Unsafe(const BotView& view, float x, float fromY, float* top) const;
+    bool FootingWithin(const BotView& view, int dir, float distance) const;
     Ahead Probe(const BotView& view, int dir) const;
     void WatchStuck(const BotView& view, BotIntent& out, float dt);
 
@@ -78,6 +80,7 @@ private:
     BreakablesTactic breakables_;
     WalkingTrapPass walkingTraps_;
     Goal goal_;
+    bool goalBell_ = false;  // the goal is a bell to walk into
     float attackTimer_ = 0.0f;
     float jumpTimer_ = 0.0f;
     float waitTimer_ = 0.0f;
@@ -91,6 +94,7 @@ private:
     float leverTimer_ = 0.0f;
     std::vector<uint64_t> ignoredLevers_;
     int lastRun_ = 0;
+    bool boarding_ = false;  // in the air on the way onto a moving platform
     uint64_t fighting_ = 0;  // the enemy fought last
     std::deque<std::string> said_;
 };

@@ -15,11 +15,15 @@
 #include "game/level/StoryManager.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/ReviveMenu.h"
+#include "game/world/Activator.h"
+#include "game/world/ArmSwitch.h"
 #include "game/world/CheckPoint.h"
 #include "game/world/Crypt.h"
 #include "game/world/Crystal.h"
 #include "game/world/FinishLevelZone.h"
+#include "game/world/PlatformPath.h"
 #include "game/world/ProjectileController.h"
+#include "game/world/TriggerSwitch.h"
 #include "game/world/TrapSwitch.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -79,6 +83,14 @@ void BotSenses::Rescan() {
     for (TrapSwitch* s : world_.FindComponents<TrapSwitch>(true)) {
         switches_.push_back(s);
     }
+    armSwitches_.clear();
+    for (ArmSwitch* s : world_.FindComponents<ArmSwitch>(true)) {
+        armSwitches_.push_back(s);
+    }
+    bells_.clear();
+    for (TriggerSwitch* s : world_.FindComponents<TriggerSwitch>(true)) {
+        bells_.push_back(s);
+    }
     for (CheckPoint* c : world_.FindComponents<CheckPoint>(true)) {
         checkpoints_.push_back(c);
     }
@@ -118,7 +130,7 @@ void BotSenses::ReadHero(BotView& v) const {
     v.canBlink = hero->canBlink;
     v.canUltimate = hero->canUltimate;
     v.onPlatform = hero->OnMovingPlatform();
-    v.switchInReach = !hero->hitTrapSwitch.empty();
+    v.switchInReach = !hero->hitTrapSwitch.empty() || !hero->hitArmSwitch.empty();
     v.enemyInReach = !hero->hitEnemy.empty();
     v.breakableInReach = !hero->hitCrystal.empty() || !hero->hitCrypt.empty();
     v.rightHeld = hero->rightPressed;
@@ -127,7 +139,9 @@ void BotSenses::ReadHero(BotView& v) const {
     v.jumpCount = hero->jumpCount;
     v.health = hero->health;
     v.maxHealth = PlayerController::MaxHealth();
-    v.dead = hero->state == PlayerController::State::death;
+    // A fall kills without the death clip: the level's lose state tells it.
+    v.dead = hero->state == PlayerController::State::death ||
+             (MainManager::instance && MainManager::instance->state == MainManager::State::lose);
     v.inputOpen = MainManager::isInput;
 }
 
@@ -196,6 +210,8 @@ void BotSenses::ReadLevel(BotView& v) const {
         const CheckPoint* c = ref.Get();
         v.checkpointsReached += c && c->isEnabled ? 1 : 0;
     }
+    ReadArmSwitches(v);
+    ReadBells(v);
     for (const Ref<ProjectileController>& ref : shots_) {
         if (const ProjectileController* p = ref.Get(); p && p->move && p->IsActiveAndEnabled()) {
             v.shots.push_back(ReadShot(*p, v));
@@ -237,6 +253,69 @@ void BotSenses::ReadBreakables(BotView& v) const {
             }
         }
         v.walkers.push_back(walker);
+    }
+}
+
+// An arm switch whose animation takes solid objects away (a bricked-up door) guards them:
+// they are barriers until it is struck.
+void BotSenses::ReadArmSwitches(BotView& v) const {
+    for (const Ref<ArmSwitch>& ref : armSwitches_) {
+        const ArmSwitch* lever = ref.Get();
+        const Animator* animation = lever ? lever->animToEnable.Get() : nullptr;
+        if (!lever || lever->turned || !animation || !lever->gameObject()->ActiveInHierarchy()) {
+            continue;
+        }
+        const Activator* opens = animation->gameObject()->GetComponent<Activator>();
+        if (!opens) {
+            continue;
+        }
+        BotSwitch s{ref.ObjectId(), lever->gameObject()->Position(), {}};
+        for (const ObjectRef& taken : opens->objectToActivate) {
+            const GameObject* barrier = taken.Get();
+            const Collider* solid = barrier ? barrier->GetComponent<Collider>() : nullptr;
+            if (!solid || solid->IsTrigger() || !barrier->ActiveInHierarchy()) {
+                continue;
+            }
+            if (std::optional<BotBox> box = Bounds(*barrier)) {
+                v.barriers.push_back(BotHazard{*box, false, barrier->id()});
+                s.guards.push_back(barrier->id());
+            }
+        }
+        if (!s.guards.empty()) {
+            v.switches.push_back(std::move(s));
+        }
+    }
+}
+
+// A bell whose animation brings solid ground that is not there yet (a bridge's deck) guards
+// that ground: it is a way across once the hero has walked into the bell.
+void BotSenses::ReadBells(BotView& v) const {
+    for (const Ref<TriggerSwitch>& ref : bells_) {
+        const TriggerSwitch* bell = ref.Get();
+        const Animator* animation = bell ? bell->animToEnable.Get() : nullptr;
+        if (!bell || bell->turned || !animation || !bell->gameObject()->ActiveInHierarchy()) {
+            continue;
+        }
+        const Activator* raises = animation->gameObject()->GetComponent<Activator>();
+        if (!raises) {
+            continue;
+        }
+        BotSwitch s{ref.ObjectId(), bell->gameObject()->Position(), {}, true};
+        for (const ObjectRef& brought : raises->objectToActivate) {
+            const GameObject* deck = brought.Get();
+            const Collider* solid = deck ? deck->GetComponent<Collider>() : nullptr;
+            if (!solid || solid->IsTrigger() || deck->ActiveInHierarchy() ||
+                (GroundMask() & (1u << deck->layer)) == 0) {
+                continue;
+            }
+            if (std::optional<BotBox> box = Bounds(*deck)) {
+                v.ways.push_back(BotHazard{*box, false, deck->id()});
+                s.guards.push_back(deck->id());
+            }
+        }
+        if (!s.guards.empty()) {
+            v.switches.push_back(std::move(s));
+        }
     }
 }
 
@@ -355,6 +434,20 @@ std::optional<float> BotSenses::GroundTop(float x, float fromY, float depth) con
         return hit.point.y;
     }
     return std::nullopt;
+}
+
+const PlatformPath* BotSenses::PlatformUnder(float x, float fromY, float depth) const {
+    RaycastHit hit;
+    if (!world_.physics().Raycast({x, fromY}, {x, fromY - depth}, GroundMask(), hit) ||
+        !hit.collider) {
+        return nullptr;
+    }
+    return hit.collider->gameObject()->GetComponent<PlatformPath>();
+}
+
+float BotSenses::GroundSpeedX(float x, float fromY, float depth) const {
+    const PlatformPath* path = PlatformUnder(x, fromY, depth);
+    return path ? path->Velocity().x : 0.0f;
 }
 
 std::optional<float> BotSenses::WallAhead(Vec2 from, int dir, float reach) const {

@@ -7,11 +7,14 @@
 #include "app/bot/BotView.h"
 #include "platform/scene/Ref.h"
 
+class ArmSwitch;
 class AI_walkTrap;
+class TriggerSwitch;
 class CheckPoint;
 class Crypt;
 class Crystal;
 class EnemyController;
+class PlatformPath;
 class ProjectileController;
 class TrapSwitch;
 
@@ -38,6 +41,10 @@ public:
     std::optional<float> GroundTop(float x, float fromY, float depth) const;
     // Distance to the nearest solid thing from `from` along `dir` (±1) within `reach`.
     std::optional<float> WallAhead(Vec2 from, int dir, float reach) const;
+    // The moving platform that is the ground under x (searching down from fromY), or null.
+    const PlatformPath* PlatformUnder(float x, float fromY, float depth) const;
+    // How fast the ground under x moves along x: a moving platform's speed, else 0.
+    float GroundSpeedX(float x, float fromY, float depth) const;
     // Whether standing at (x, groundY) would put the hero in a hazard.
     bool Hazardous(const BotView& view, float x, float groundY) const;
 
@@ -45,6 +52,8 @@ private:
     void Rescan();
     void ReadHero(BotView& view) const;
     void ReadLevel(BotView& view) const;
+    void ReadArmSwitches(BotView& view) const;
+    void ReadBells(BotView& view) const;
     void ReadPopups(BotView& view, float elapsed);
     BotEnemy ReadEnemy(const EnemyController& body) const;
     void ReadBreakables(BotView& view) const;
@@ -59,6 +68,8 @@ private:
     std::vector<Ref<EnemyController>> enemies_;
     std::vector<ObjectRef> hazards_;
     std::vector<Ref<TrapSwitch>> switches_;
+    std::vector<Ref<ArmSwitch>> armSwitches_;
+    std::vector<Ref<TriggerSwitch>> bells_;
     std::vector<Ref<CheckPoint>> checkpoints_;
     std::vector<Ref<Crystal>> crystals_;
     std::vector<Ref<Crypt>> crypts_;

@@ -95,11 +95,14 @@ struct BotShot {
     bool homing = false;
 };
 
-// A lever that stops a trap: striking it switches off the hazards it guards.
+// A lever that stops a trap or opens a way: striking it switches off the hazards it guards, or
+// takes away the barriers (a bricked-up door) it guards. A bell is rung by walking into it and
+// raises a way across (a bridge's deck).
 struct BotSwitch {
     uint64_t objectId = 0;
     Vec2 position;
-    std::vector<uint64_t> guards;  // object ids of the hazards it turns off
+    std::vector<uint64_t> guards;  // object ids of the hazards, barriers or ways it changes
+    bool touch = false;            // set off by the hero's body, not its blade
 };
 
 // The popups on the screen that wait for a tap, by the buttons a player would tap.
@@ -126,7 +129,7 @@ struct BotView {
     bool canBlink = false;
     bool canUltimate = false;
     bool onPlatform = false;
-    bool switchInReach = false;     // the hero's blade touches a trap switch now
+    bool switchInReach = false;     // the hero's blade touches a trap or arm switch now
     bool enemyInReach = false;      // ... or an enemy's hurt box
     bool breakableInReach = false;  // ... or a crystal or a crypt
     bool rightHeld = false;         // the hero believes a run control is held
@@ -148,6 +151,8 @@ struct BotView {
     std::vector<BotEnemy> enemies;  // alive ones
     std::vector<BotShot> shots;     // enemy shots in flight
     std::vector<BotHazard> hazards;
+    std::vector<BotHazard> barriers;  // solid things a lever takes away
+    std::vector<BotHazard> ways;      // ground a bell raises, not there yet
     std::vector<BotThreat> threats;
     std::vector<BotSwitch> switches;       // not yet struck
     std::vector<BotBreakable> breakables;  // not yet broken

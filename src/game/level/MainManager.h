@@ -45,6 +45,8 @@ public:
     static constexpr float kFallMargin = 2.0f;
 
     std::vector<CheckPoint*> checkPoint;
+    // The authored list as read, before it is woken into `checkPoint` (the level check reads it).
+    const std::vector<sb::GameObject*>& CheckPointObjects() const { return checkPointObjects_; }
     float levelBottom = 0.0f;
     float revivesCount = 0.0f;
     State state = State::game;

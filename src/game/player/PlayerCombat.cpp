@@ -16,6 +16,8 @@
 #include "game/world/PoolManager.h"
 #include "game/world/ProjectileController.h"
 #include "game/world/TrapSwitch.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleEffect.h"
@@ -290,12 +292,47 @@ sb::Routine PlayerController::DoBlinkCor() {
     ShowTrail(grounded ? PS_blinkGroud : PS_blinkFly, true);
     while (elapsed <= data.blinkDuration) {
         elapsed += world().clock.DeltaTime();
-        gameObject()->SetPosition({gameObject()->Position().x + step, height});
+        // The blink passes through enemies and danger but stops at a wall: moved into the
+        // ground, the hero would be stuck inside it.
+        const float room = BlinkRoom(step);
+        gameObject()->SetPosition({gameObject()->Position().x + room, height});
+        if (std::fabs(room) < std::fabs(step)) {
+            break;
+        }
         co_await sb::EndOfFrame{};
     }
     EndBlinkHold();
     SetVelocity({0.0f, 0.0f});
     FinishAnimation();
+}
+
+float PlayerController::BlinkRoom(float step) const {
+    const sb::BoxCollider* body = gameObject()->GetComponent<sb::BoxCollider>();
+    if (!body || step == 0.0f) {
+        return step;
+    }
+    const sb::Vec2 feet = gameObject()->Position();
+    const float halfWidth = body->Size().x * std::fabs(gameObject()->localScale.x) / 2.0f;
+    const float dir = step > 0.0f ? 1.0f : -1.0f;
+    float room = step;
+    const float bottom = feet.y + body->Offset().y - body->Size().y / 2.0f;
+    // Knees, waist and head: a ledge or rising ground at any of them stops the dash. A slope
+    // counts as much as a wall: the blink holds its height, so it would carry the hero into
+    // the hillside, where the ground has no inside to stand on and the hero falls out of the
+    // level.
+    for (float h : {0.25f, 0.5f, 0.9f}) {
+        const float y = bottom + body->Size().y * h;
+        sb::RaycastHit hit;
+        if (world().physics().Raycast({feet.x, y}, {feet.x + step + dir * halfWidth, y}, ground,
+                                      hit) &&
+            std::fabs(hit.normal.x) > 0.5f) {
+            const float free = std::max(0.0f, hit.distance - halfWidth - 0.02f);
+            if (free < std::fabs(room)) {
+                room = dir * free;
+            }
+        }
+    }
+    return room;
 }
 
 // Lets go of the body's height and puts the trails out.

@@ -141,13 +141,15 @@ void PlayerController::Trigger(const char* name) {
     }
 }
 
-// A stop or a run asked for in a state whose clip had no use for it leaves its trigger set; an
-// action clip would then be cut off by it at once, its end events would never come and the
-// hero would stay in the action for good. An action starts with neither pending.
+// A stop, a run, a fall or a jump asked for in a state whose clip had no use for it leaves its
+// trigger set (a blink in the air ends by asking for a fall; a jump and a throw may come in one
+// frame); an action clip would then be cut off by it at once, its end events would never come
+// and the hero would stay in the action for good. An action starts with none of them pending.
 void PlayerController::DropStaleMoveTriggers() {
     if (animator) {
-        animator->ResetTrigger("idle");
-        animator->ResetTrigger("run");
+        for (const char* move : {"idle", "run", "fly", "jump"}) {
+            animator->ResetTrigger(move);
+        }
     }
 }
 

@@ -218,6 +218,8 @@ private:
     sb::Routine DoubleDamageCor(float duration);
     sb::Routine FrozenCor(float time);
     sb::Routine DoBlinkCor();
+    // How far of `step` along x the blink can go before the hero's body meets a wall.
+    float BlinkRoom(float step) const;
     sb::Routine DoAttackRoutine();
     sb::Routine BlinkCooldown();
     sb::Routine UltimateCooldown();

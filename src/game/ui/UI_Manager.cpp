@@ -336,6 +336,8 @@ void UI_Manager::ScreenFadeOut() {
 }
 
 void UI_Manager::ScreenFadeIn() {
+    // The end of a level wins over the opening fade still running: both move the same panel.
+    StopRoutine("ScreenFadeOutCor");
     StartRoutine("ScreenFadeInCor");
 }
 

@@ -10,6 +10,9 @@
 
 void PlatformPath::Read(sb::Fields& fields) {
     fields.Get("offset", offset);
+    // A level map's object properties hold single values, so a map sets the two halves.
+    fields.Get("offsetX", offset.x);
+    fields.Get("offsetY", offset.y);
     fields.Get("travelTime", travelTime);
     fields.Get("pause", pause);
     if (travelTime <= 0.0f) {
@@ -45,6 +48,14 @@ sb::Vec2 PlatformPath::PositionAt(double time) const {
     }
     const float eased = static_cast<float>(0.5 - 0.5 * std::cos(share * 3.14159265358979));
     return start_ + offset * eased;
+}
+
+sb::Vec2 PlatformPath::Velocity() const {
+    if (!started_) {
+        return {};
+    }
+    const double step = sb::World::kFixedStep;
+    return (PositionAt(time_ + step) - PositionAt(time_)) * static_cast<float>(1.0 / step);
 }
 
 void PlatformPath::FixedUpdate() {
