@@ -312,7 +312,7 @@ float PlayerController::BlinkRoom(float step) const {
         return step;
     }
     const sb::Vec2 feet = gameObject()->Position();
-    const float halfWidth = body->Size().x * std::fabs(gameObject()->localScale.x) / 2.0f;
+    const float halfWidth = body->Size().x * std::fabs(gameObject()->LocalScale().x) / 2.0f;
     const float dir = step > 0.0f ? 1.0f : -1.0f;
     float room = step;
     const float bottom = feet.y + body->Offset().y - body->Size().y / 2.0f;
