@@ -90,7 +90,7 @@ struct Stress {
         world->Wake(camera);
         GameObject* ground = world->CreateObject("Ground");
         ground->tag = "Ground";
-        ground->layer = world->physics().LayerByName("Ground");
+        ground->SetLayer(world->physics().LayerByName("Ground"));
         // Under every enemy's patrol, however many there are.
         const float length = 3.0f * static_cast<float>(enemies) + 200.0f;
         ground->SetPosition({length / 2.0f - 100.0f, -1.0f});

@@ -58,7 +58,7 @@ struct Volley {
         world->Wake(camera);
         GameObject* ground = world->CreateObject("Ground");
         ground->tag = "Ground";
-        ground->layer = world->physics().LayerByName("Ground");
+        ground->SetLayer(world->physics().LayerByName("Ground"));
         ground->SetPosition({0.0f, -1.0f});
         ground->AddComponent<BoxCollider>()->SetSize({400.0f, 2.0f});
         world->Wake(ground);
@@ -75,7 +75,7 @@ struct Volley {
             const bool flies = i % 3 == 2;
             const float x = side * (flies ? 1.0f + 0.08f * i : 3.0f + 0.07f * i);
             GameObject* shooter = world->Instantiate(kind, {x, flies ? 3.2f : 0.0f});
-            shooter->localScale.x = -side;
+            shooter->SetLocalScale({-side, shooter->LocalScale().y});
         }
         // Shots flying over the scene the whole time, besides the ones the shooters fire.
         for (int i = 0; i < kShotsInFlight; ++i) {

@@ -220,7 +220,7 @@ void Gallery::ShowSheet(Cell& cell, size_t index, float cellW, float cellH, floa
     cell.label->text = index < sheets_.size() ? sheets_[index] : "";
     if (sheet) {
         const float fit = FitInCell(*sheet, cellW, cellH, pixelsPerUnit, 0.8f);
-        cell.object->localScale = {fit, fit};
+        cell.object->SetLocalScale({fit, fit});
     }
 }
 
@@ -241,7 +241,7 @@ void Gallery::ShowMachine(Cell& cell, size_t index, float cellW, float cellH, fl
         if (clip.sheet) {
             // Character frames keep headroom for swings and wings: they may fill the cell.
             const float fit = FitInCell(*clip.sheet, cellW, cellH, pixelsPerUnit, 1.05f);
-            cell.object->localScale = {fit, fit};
+            cell.object->SetLocalScale({fit, fit});
         }
     }
 }

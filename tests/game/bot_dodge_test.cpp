@@ -33,7 +33,7 @@ TEST_F(BotDodgeTest, AJumpOrABlinkWhenTheDodgeSaysSoLetsTheShotPassHarmlessly) {
         p->speed = c.speed;
         p->damage = -10.0f;
         p->direction = {-1.0f, 0.0f};
-        shot->localScale.x = -std::abs(shot->localScale.x);
+        shot->SetLocalScale({-std::abs(shot->LocalScale().x), shot->LocalScale().y});
         sb::BotSenses senses(*world);
         bool jumped = false;
         bool blinked = false;

@@ -41,7 +41,7 @@ protected:
     }
     sb::GameObject* Place(const std::string& kind, float x, bool mustDie) {
         sb::GameObject* o = world->Instantiate(kind, {x, 0.0f});
-        o->localScale.x = -o->localScale.x;  // facing the hero
+        o->FlipX();  // facing the hero
         if (auto* body = o->GetComponent<EnemyController>()) {
             body->killToExit = mustDie;
         }

@@ -9,7 +9,7 @@ namespace {
 class CameraTest : public HeroScene {
 protected:
     CameraController& Cam() { return *CameraController::instance; }
-    sb::Vec2 CamAt() { return Cam().gameObject()->localPosition; }
+    sb::Vec2 CamAt() { return Cam().gameObject()->LocalPosition(); }
     sb::GameObject* Rig() { return Cam().gameObject()->Parent(); }
     void TearDown() override {
         MainManager::camFollow = true;
@@ -80,7 +80,7 @@ TEST_F(CameraTest, TheDigitKeysShakeTheRigForTheirOwnTimes) {
         EXPECT_TRUE(sb::Tweens::IsTweening(Rig()));
         Seconds(Cam().*c.time + 0.05f);
         EXPECT_FALSE(sb::Tweens::IsTweening(Rig()));
-        EXPECT_EQ(Rig()->localPosition, (sb::Vec2{0.0f, 0.0f})) << "a shake ends where it began";
+        EXPECT_EQ(Rig()->LocalPosition(), (sb::Vec2{0.0f, 0.0f})) << "a shake ends where it began";
     }
 }
 

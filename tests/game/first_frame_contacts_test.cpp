@@ -35,7 +35,7 @@ TEST_F(FirstFrameContactsTest, AnEnemyThatStartsWithTheHeroInSightComesForIt) {
     const sb::Vec2 at = LoadPlayground();
     sb::GameObject* enemy = world->Instantiate("skeleton", {at.x + 3.0f, at.y});
     ASSERT_NE(enemy, nullptr);
-    enemy->localScale.x = -enemy->localScale.x;  // facing the hero
+    enemy->FlipX();  // facing the hero
     SlowFrames(3);
     auto* brain = enemy->GetComponent<AI_melee>();
     EXPECT_TRUE(brain->isDetectRange);

@@ -143,7 +143,8 @@ TEST_F(HeroCombatTest, AHitThrowsTheTrapSwitchInReachAndTheSawStops) {
 }
 
 TEST_F(HeroCombatTest, TheUltimateFliesTheWayTheHeroFacesFromTheShotPointAndShakesTheCamera) {
-    HeroObject()->localScale.x = -std::abs(HeroObject()->localScale.x);
+    HeroObject()->SetLocalScale(
+        {-std::abs(HeroObject()->LocalScale().x), HeroObject()->LocalScale().y});
     Frames(1);
     const float heroX = HeroObject()->Position().x;
     TapKey("Q");
@@ -152,7 +153,7 @@ TEST_F(HeroCombatTest, TheUltimateFliesTheWayTheHeroFacesFromTheShotPointAndShak
     EXPECT_TRUE(sb::Tweens::IsTweening(sb::Camera::Main(*world)->gameObject()->Parent()));
     auto* p = shot->GetComponent<ProjectileController>();
     EXPECT_EQ(p->direction.x, -1.0f);
-    EXPECT_LT(shot->localScale.x, 0.0f);
+    EXPECT_LT(shot->LocalScale().x, 0.0f);
     EXPECT_EQ(p->speed, Hero()->data.ultaSpeed);
     Frames(10);
     EXPECT_LT(shot->Position().x, heroX - 1.0f);

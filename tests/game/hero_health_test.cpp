@@ -13,7 +13,7 @@ namespace {
 
 class HeroHealthTest : public HeroScene {
 protected:
-    int HurtboxLayer() { return HeroObject().Child(PlayerController::kHurtboxChild)->layer; }
+    int HurtboxLayer() { return HeroObject().Child(PlayerController::kHurtboxChild)->Layer(); }
     int Layer(const char* name) { return world->physics().LayerIndex(name); }
     bool ShieldIconShown() { return Hud().shieldIcon->ActiveSelf(); }
     sb::GameObject* Find(const char* name) { return world->Find(name); }
@@ -229,7 +229,7 @@ TEST_F(HeroHealthTest, FrostStopsTheHeroClosesTheControlsAndTurningThenLetsGo) {
     EXPECT_EQ(Hero().state, State::frozen);
     Hero().RunLeft();
     EXPECT_EQ(Hero().viewDirection, -1);
-    EXPECT_GT(HeroObject().localScale.x, 0.0f);
+    EXPECT_GT(HeroObject().LocalScale().x, 0.0f);
     Hero().StopRunLeft();
 
     Seconds(2.0f);

@@ -57,7 +57,7 @@ TEST_F(HeroMovementTest, HoldingRightThenLeftThenLettingGoOfRightRunsLeft) {
     EXPECT_EQ(Hero().state, State::run);
     EXPECT_EQ(Hero().runDirection, -1);
     EXPECT_EQ(Hero().viewDirection, -1);
-    EXPECT_LT(HeroObject().localScale.x, 0.0f);
+    EXPECT_LT(HeroObject().LocalScale().x, 0.0f);
     EXPECT_LT(Velocity().x, 0.0f);
     Key("A", false);
     Frames(2);

@@ -133,15 +133,15 @@ TEST_F(ContentTest, SceneBuildsObjectsChildrenComponentsAndReferences) {
     GameObject* door = FindAny(world, "door");  // unnamed: named after its id
     ASSERT_TRUE(hero && eye && door);
     EXPECT_EQ(hero->tag, "Player");
-    EXPECT_EQ(hero->layer, 2);
+    EXPECT_EQ(hero->Layer(), 2);
     // The layers meet as physics.json says: the ground and hurt boxes do not.
     Physics& physics = world.physics();
     const int ground = physics.LayerIndex("Ground");
     EXPECT_EQ(ground, 1);
-    EXPECT_FALSE(physics.LayersCollide(ground, hero->layer));
-    EXPECT_TRUE(physics.LayersCollide(0, hero->layer));
+    EXPECT_FALSE(physics.LayersCollide(ground, hero->Layer()));
+    EXPECT_TRUE(physics.LayersCollide(0, hero->Layer()));
     EXPECT_TRUE(physics.LayersCollide(ground, ground));
-    const int hurtbox = hero->layer;
+    const int hurtbox = hero->Layer();
     physics.SetLayersCollide(ground, hurtbox, true);
     ASSERT_TRUE(world.LoadSceneNow("Basic"));
     EXPECT_FALSE(physics.LayersCollide(ground, hurtbox)) << "a scene starts with the content's";
@@ -149,8 +149,8 @@ TEST_F(ContentTest, SceneBuildsObjectsChildrenComponentsAndReferences) {
     eye = FindAny(world, "Eye");
     door = FindAny(world, "door");
     ASSERT_TRUE(hero && eye && door);
-    EXPECT_EQ(hero->localPosition, Vec2(1, 2));
-    EXPECT_EQ(hero->localRotation, 90.0f);
+    EXPECT_EQ(hero->LocalPosition(), Vec2(1, 2));
+    EXPECT_EQ(hero->LocalRotation(), 90.0f);
     EXPECT_EQ(hero->Facing(), -1);
     EXPECT_EQ(eye->Parent(), hero);
     EXPECT_FALSE(eye->ActiveSelf());
@@ -185,9 +185,9 @@ TEST_F(ContentTest, InstancesTakeOverridesAndAreReachableFromTheScene) {
     GameObject* a = FindAny(world, "Skeleton");
     GameObject* b = FindAny(world, "Skeleton B");
     ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->localPosition, Vec2(5, 0));
-    EXPECT_EQ(b->localPosition, Vec2(9, 0));
-    EXPECT_EQ(b->localScale, Vec2(-1, 1));
+    EXPECT_EQ(a->LocalPosition(), Vec2(5, 0));
+    EXPECT_EQ(b->LocalPosition(), Vec2(9, 0));
+    EXPECT_EQ(b->LocalScale(), Vec2(-1, 1));
     EXPECT_EQ(a->GetComponent<Follower>()->speed, 1.0f);
     EXPECT_EQ(b->GetComponent<Follower>()->speed, 3.0f);
     // The override changed only what it names: the template's reference stays.
@@ -232,7 +232,7 @@ TEST_F(ContentTest, TiledMapBecomesTileLayersCollisionAndPlacedTemplates) {
     EXPECT_TRUE(d.tilesetImage.ends_with("levels/tiles.png")) << d.tilesetImage;
     EXPECT_TRUE(tiles->solid);
     EXPECT_EQ(ground->tag, "Ground");
-    EXPECT_EQ(ground->layer, 1);
+    EXPECT_EQ(ground->Layer(), 1);
 
     // The floor with its ramp and step is one outline, the floating platform another.
     ASSERT_EQ(tiles->outlines.size(), 2u);
@@ -260,11 +260,11 @@ TEST_F(ContentTest, TiledMapBecomesTileLayersCollisionAndPlacedTemplates) {
     GameObject* bones = FindAny(world, "Bones");
     ASSERT_TRUE(spikes && bones);
     EXPECT_EQ(spikes->tag, "damage");
-    EXPECT_EQ(spikes->localPosition, Vec2(3, 2));  // bottom centre of the rectangle
+    EXPECT_EQ(spikes->LocalPosition(), Vec2(3, 2));  // bottom centre of the rectangle
     EXPECT_EQ(spikes->GetComponent<Zone>()->size, Vec2(2, 1));
     EXPECT_EQ(spikes->GetComponent<Zone>()->damage, -2.5f);
     EXPECT_EQ(spikes->GetComponent<Follower>()->target, bones);
-    EXPECT_EQ(bones->localPosition, Vec2(5, 1));  // a point where it is
+    EXPECT_EQ(bones->LocalPosition(), Vec2(5, 1));  // a point where it is
     EXPECT_EQ(bones->GetComponent<Follower>()->speed, 4.0f);
     EXPECT_EQ(bones->GetComponent<Follower>()->target, bones->FindChild("Hurtbox"));
 
@@ -276,7 +276,7 @@ TEST_F(ContentTest, TiledMapBecomesTileLayersCollisionAndPlacedTemplates) {
         }
     }
     ASSERT_EQ(skeletons.size(), 1u);
-    EXPECT_EQ(skeletons[0]->localPosition, Vec2(1, 2.5f));
+    EXPECT_EQ(skeletons[0]->LocalPosition(), Vec2(1, 2.5f));
 
     EXPECT_EQ(FindAny(world, "spy")->GetComponent<Follower>()->target, spikes);
     EXPECT_TRUE(library.Report().Lines().empty()) << Joined(library.Report().Lines());

@@ -171,9 +171,9 @@ TEST_F(CoreTest, ChildrenFollowParentActivityAndTransform) {
     sb::GameObject* child = world.CreateObject("child", object);
     Probe* childProbe = child->AddComponent<Probe>();  // woken at once: the parent is live
     EXPECT_EQ(childProbe->events.front(), "Awake");
-    child->localPosition = {1.0f, 0.0f};
-    object->localPosition = {10.0f, 5.0f};
-    object->localScale = {-1.0f, 1.0f};
+    child->SetLocalPosition({1.0f, 0.0f});
+    object->SetLocalPosition({10.0f, 5.0f});
+    object->SetLocalScale({-1.0f, 1.0f});
     EXPECT_FLOAT_EQ(child->Position().x, 9.0f);
     EXPECT_EQ(child->Facing(), -1);
     object->SetActive(false);

@@ -13,8 +13,8 @@ protected:
     ParticleEffect* AddEffect(World& world, Vec2 at = {}, Vec2 scale = {1.0f, 1.0f}) {
         SetCurrentWorld(&world);
         GameObject* o = world.CreateObject("effect");
-        o->localPosition = at;
-        o->localScale = scale;
+        o->SetLocalPosition(at);
+        o->SetLocalScale(scale);
         auto* effect = o->AddComponent<ParticleEffect>();
         effect->playOnAwake = false;
         effect->rate = 0.0f;

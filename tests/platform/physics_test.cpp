@@ -749,17 +749,17 @@ TEST_F(ContactTest, TheLayerMatrixDecidesWhatMeetsAndALayerChangeEndsAContact) {
     GameObject* zone = Shape("zone", {0, 0}, "damage", {3, 3}, true);
     GameObject* hero = Body("hero", {0, 0}, "Player");
     GameObject* hurt = Shape("hurt", {0, 0}, "player_hurtbox", {1, 1}, true, hero);
-    hurt->layer = hurtbox;
+    hurt->SetLayer(hurtbox);
     world.Wake(zone);
     world.Wake(hero);
     Run(0.1f);
     EXPECT_EQ(EarOf(zone).Count("trigger+", "player_hurtbox"), 1);
 
-    hurt->layer = ground;  // as after a death
+    hurt->SetLayer(ground);  // as after a death
     Run(0.1f);
     EXPECT_EQ(EarOf(zone).Count("trigger-", "player_hurtbox"), 1);
     EXPECT_EQ(EarOf(hurt).Count("trigger-", "damage"), 1);
-    hurt->layer = hurtbox;  // as after a revive
+    hurt->SetLayer(hurtbox);  // as after a revive
     Run(0.1f);
     EXPECT_EQ(EarOf(zone).Count("trigger+", "player_hurtbox"), 2);
 
@@ -770,13 +770,13 @@ TEST_F(ContactTest, TheLayerMatrixDecidesWhatMeetsAndALayerChangeEndsAContact) {
     fresh.physics().SetLayersCollide(ghost, solid, false);
     EXPECT_FALSE(fresh.physics().LayersCollide(solid, ghost));
     GameObject* floor = fresh.CreateObject("floor");
-    floor->layer = solid;
+    floor->SetLayer(solid);
     floor->AddComponent<BoxCollider>()->SetSize({20, 1});
     fresh.Wake(floor);
     std::vector<GameObject*> falling;
     for (int layer : {0, ghost}) {
         GameObject* o = fresh.CreateObject("faller");
-        o->layer = layer;
+        o->SetLayer(layer);
         o->SetPosition({layer == 0 ? -2.0f : 2.0f, 2});
         o->AddComponent<Rigidbody>();
         o->AddComponent<BoxCollider>();
@@ -813,14 +813,14 @@ TEST_F(PhysicsTest, QueriesHonourTheLayerMask) {
     int ground = physics().LayerByName("Ground");
     int hurtbox = physics().LayerByName("Hurtbox");
     GameObject* block = world.CreateObject("block");
-    block->layer = ground;
+    block->SetLayer(ground);
     block->AddComponent<BoxCollider>();
     GameObject* sensor = world.CreateObject("sensor");
-    sensor->layer = hurtbox;
+    sensor->SetLayer(hurtbox);
     sensor->SetPosition({1.2f, 0});
     sensor->AddComponent<CircleCollider>()->SetTrigger(true);
     GameObject* ledge = world.CreateObject("ledge");
-    ledge->layer = ground;
+    ledge->SetLayer(ground);
     auto* chain = ledge->AddComponent<ChainCollider>();
     chain->SetPoints({{30, 0}, {20, 0}, {10, 0}}, false);  // faces up
     world.Wake(block);
@@ -872,7 +872,7 @@ TEST_F(PhysicsTest, AColliderOffsetMirrorsWithTheFacing) {
     EXPECT_TRUE(at(-1).empty());
     EXPECT_TRUE(at(-2).empty());
 
-    hero->localScale.x = -1;  // turn left
+    hero->SetLocalScale({-1, hero->LocalScale().y});  // turn left
     Run(0.05f);
     EXPECT_TRUE(at(1).empty());
     EXPECT_TRUE(at(2).empty());

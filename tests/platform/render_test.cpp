@@ -91,7 +91,7 @@ protected:
 
     Camera* AddCamera(Vec2 at = {0.0f, 0.0f}) {
         GameObject* o = world_->CreateObject("Main Camera");
-        o->localPosition = at;
+        o->SetLocalPosition(at);
         auto* camera = o->AddComponent<Camera>();
         camera->background = {0.1f, 0.1f, 0.1f, 1.0f};
         world_->Wake(o);
@@ -100,8 +100,8 @@ protected:
 
     SpriteRenderer* AddSprite(const char* ref, Vec2 at, Vec2 scale = {1.0f, 1.0f}) {
         GameObject* o = world_->CreateObject(ref);
-        o->localPosition = at;
-        o->localScale = scale;
+        o->SetLocalPosition(at);
+        o->SetLocalScale(scale);
         auto* sprite = o->AddComponent<SpriteRenderer>();
         EXPECT_TRUE(sprite->SetSprite(ref));
         world_->Wake(o);
@@ -225,7 +225,7 @@ TEST_F(RenderTest, DrawsSpritesMirroredFramesTextAndAHalfFilledImage) {
     AddSprite("test/arrow", {-3.0f, 0.0f});                // centred on x 448
     AddSprite("test/arrow", {3.0f, 0.0f}, {-1.0f, 1.0f});  // centred on x 832, mirrored
     AddSprite("test/frames#1", {0.0f, 3.0f});              // centred on (640, 168)
-    AddSprite("test/arrow", {0.0f, -3.0f})->gameObject()->localRotation = 90.0f;  // (640, 552)
+    AddSprite("test/arrow", {0.0f, -3.0f})->gameObject()->SetLocalRotation(90.0f);  // (640, 552)
     auto* label = AddWidget<Text>({640.0f, 60.0f}, {500.0f, 60.0f});
     label->text = "Привет, мир";
     label->fontSize = 40;
@@ -352,7 +352,7 @@ TEST_F(RenderTest, TiledLayersRepeatTheirPictureAndScrollWithTheirMaterial) {
     AddCamera();
     auto addLayer = [&](Vec2 at, const char* material) {
         GameObject* o = world_->CreateObject("layer");
-        o->localPosition = at;
+        o->SetLocalPosition(at);
         auto* tiles = o->AddComponent<TiledSprite>();
         EXPECT_TRUE(tiles->SetSprite("test/tile"));
         tiles->size = {4.0f, 1.0f};
@@ -389,7 +389,7 @@ TEST_F(RenderTest, WorldSpaceWidgetsFollowTheirObjectThroughTheCamera) {
     ASSERT_TRUE(renderer().OpenOffscreen(1280, 720));
     AddCamera({1.0f, 0.0f});
     GameObject* enemy = world_->CreateObject("enemy");
-    enemy->localPosition = {2.0f, 1.0f};
+    enemy->SetLocalPosition({2.0f, 1.0f});
     GameObject* barObject = world_->CreateObject("bar", enemy);
     auto* bar = barObject->AddComponent<Image>();
     bar->worldSpace = true;

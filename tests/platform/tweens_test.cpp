@@ -21,7 +21,7 @@ protected:
 
     GameObject* MakeObject(Vec2 at = {}) {
         GameObject* o = world_.CreateObject("rig");
-        o->localPosition = at;
+        o->SetLocalPosition(at);
         world_.Wake(o);
         return o;
     }
@@ -39,7 +39,7 @@ TEST_F(TweensTest, ShakeStaysWithinADecayingAmplitudeAndEndsExactlyAtRest) {
     while (Tweens::IsTweening(rig)) {
         world_.Frame(kDt);
         t += kDt;
-        Vec2 off = rig->localPosition - rest;
+        Vec2 off = rig->LocalPosition() - rest;
         // Never beyond the amplitude left at this time (plus one target step of decay).
         float left = std::fmax(0.0f, 1.0f - t + 1.0f / Tweens::kShakeRate) + 1e-4f;
         EXPECT_LE(std::fabs(off.x), amplitude.x * left) << "at " << t;
@@ -51,7 +51,7 @@ TEST_F(TweensTest, ShakeStaysWithinADecayingAmplitudeAndEndsExactlyAtRest) {
     }
     EXPECT_GT(largestEarly, 0.2f);  // it really shakes
     EXPECT_GT(t, 0.98f);
-    EXPECT_EQ(rig->localPosition, rest);
+    EXPECT_EQ(rig->LocalPosition(), rest);
 }
 
 TEST_F(TweensTest, ANewShakeReplacesTheOldOneAroundTheSameRest) {
@@ -62,24 +62,24 @@ TEST_F(TweensTest, ANewShakeReplacesTheOldOneAroundTheSameRest) {
         for (int i = 0; i < 7; ++i) {
             world_.Frame(kDt);
         }
-        EXPECT_NE(rig->localPosition, rest);
+        EXPECT_NE(rig->LocalPosition(), rest);
     }
     EXPECT_EQ(world_.renderer().tweens().Count(), 1);
     for (int i = 0; i < 40; ++i) {
         world_.Frame(kDt);
     }
-    EXPECT_EQ(rig->localPosition, rest);
+    EXPECT_EQ(rig->LocalPosition(), rest);
 
     // Killed halfway, and frozen while the game is paused: back at rest either way.
     Tweens::ShakePosition(rig, 0.4f, 0.5f);
     world_.Frame(kDt);
     world_.Frame(kDt);
-    Vec2 shaken = rig->localPosition;
+    Vec2 shaken = rig->LocalPosition();
     world_.clock.timeScale = 0.0f;
     world_.Frame(kDt);
-    EXPECT_EQ(rig->localPosition, shaken);
+    EXPECT_EQ(rig->LocalPosition(), shaken);
     Tweens::Kill(rig);
-    EXPECT_EQ(rig->localPosition, rest);
+    EXPECT_EQ(rig->LocalPosition(), rest);
     EXPECT_FALSE(Tweens::IsTweening(rig));
 }
 

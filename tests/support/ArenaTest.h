@@ -59,7 +59,7 @@ protected:
             ADD_FAILURE() << "no template " << templateName;
             return e;
         }
-        e.object->localScale.x *= facing;
+        e.object->SetLocalScale({e.object->LocalScale().x * (facing), e.object->LocalScale().y});
         e.body = e.object->GetComponent<EnemyController>();
         e.brain = e.object->GetComponent<AI_melee>();
         for (const auto& child : e.object->Children()) {

@@ -23,8 +23,8 @@
 #include "game/world/FinishLevelZone.h"
 #include "game/world/PlatformPath.h"
 #include "game/world/ProjectileController.h"
-#include "game/world/TriggerSwitch.h"
 #include "game/world/TrapSwitch.h"
+#include "game/world/TriggerSwitch.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Physics.h"
@@ -305,7 +305,7 @@ void BotSenses::ReadBells(BotView& v) const {
             const GameObject* deck = brought.Get();
             const Collider* solid = deck ? deck->GetComponent<Collider>() : nullptr;
             if (!solid || solid->IsTrigger() || deck->ActiveInHierarchy() ||
-                (GroundMask() & (1u << deck->layer)) == 0) {
+                (GroundMask() & (1u << deck->Layer())) == 0) {
                 continue;
             }
             if (std::optional<BotBox> box = Bounds(*deck)) {

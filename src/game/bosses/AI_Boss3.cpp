@@ -44,7 +44,7 @@ void AI_Boss3::Segment() {
             return;
         }
         if (copy->Position().x < HeroX()) {
-            copy->localScale.x = -copy->localScale.x;
+            copy->FlipX();
         }
         PoolManager::GetObject("SpawnEffect", copy->Position(), 0.0f);
         // Read again only when the copy splits in its turn: its own borders were set up as it

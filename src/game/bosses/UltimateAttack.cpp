@@ -37,7 +37,7 @@ void UltimateAttack::Start() {
         }
     }
     if (sb::GameObject* l = look.Get()) {
-        lookY_ = l->localPosition.y;
+        lookY_ = l->LocalPosition().y;
     }
     ArmZones(false);
     StartRoutine("Life");
@@ -58,7 +58,7 @@ void UltimateAttack::Update() {
                          ? 1.0f
                          : 0.3f + 0.25f * std::fabs(std::sin(elapsed_ * (6.0f + 14.0f * t))));
         if (l && fallHeight > 0.0f) {
-            l->localPosition.y = lookY_ + fallHeight * (1.0f - t * t);
+            l->SetLocalPosition({l->LocalPosition().x, lookY_ + fallHeight * (1.0f - t * t)});
         }
     } else if (phase == Phase::strike && speed != 0.0f) {
         sb::Vec2 at = gameObject()->Position();
@@ -74,7 +74,7 @@ sb::Routine UltimateAttack::Life() {
     co_await sb::WaitSeconds{warnTime};
     phase = Phase::strike;
     if (sb::GameObject* l = look.Get()) {
-        l->localPosition.y = lookY_;
+        l->SetLocalPosition({l->LocalPosition().x, lookY_});
     }
     if (sb::GameObject* m = marker.Get()) {
         m->SetActive(false);

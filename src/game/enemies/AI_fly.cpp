@@ -178,7 +178,7 @@ sb::Routine AI_fly::DiveOutCor() {
     }
     sb::GameObject* self = gameObject();
     // Near a border it climbs backwards, away from the border.
-    const float ahead = kClimbAhead * self->localScale.x * (OutOfBorders() ? -1.0f : 1.0f);
+    const float ahead = kClimbAhead * self->LocalScale().x * (OutOfBorders() ? -1.0f : 1.0f);
     const sb::Vec2 target{X() + ahead, startPos.y};
     while (self->Position() != target) {
         self->SetPosition(

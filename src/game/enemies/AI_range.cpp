@@ -68,7 +68,11 @@ void AI_range::EnterState(State setState) {
 void AI_range::SetDetectRange(bool detect) {
     isDetectRange = detect;
     if (detect) {
-        SetState(State::attack_range);
+        // A hero that came into the close strike's reach at the same moment gets the strike,
+        // whichever of the two boxes told first.
+        if (!playerToHit) {
+            SetState(State::attack_range);
+        }
         return;
     }
     if (FacesAwayFromHero()) {
@@ -90,7 +94,7 @@ void AI_range::HitPlayer() {
     if (PlayerController* hero = playerToHit.Get()) {
         hero->ChangeHealth(data->damage_melee);
         // The push's direction is the archer's x scale, its size included.
-        hero->GetPunch(data->pushBackSpeed, data->pushBackTime, gameObject()->localScale.x);
+        hero->GetPunch(data->pushBackSpeed, data->pushBackTime, gameObject()->LocalScale().x);
     }
 }
 

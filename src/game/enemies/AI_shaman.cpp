@@ -219,7 +219,9 @@ void AI_shaman::SummonSkeletons() {
             body->killToExit = false;
         }
         // They rise facing the hero, as the dead a crypt or a spawner brings do.
-        creature->localScale.x *= heroX > creature->Position().x ? 1.0f : -1.0f;
+        if (heroX < creature->Position().x) {
+            creature->FlipX();
+        }
     }
 }
 

@@ -58,7 +58,7 @@ void AI_walkTrap::Update() {
 }
 
 void AI_walkTrap::Flip() {
-    gameObject()->localScale.x = -gameObject()->localScale.x;
+    gameObject()->FlipX();
 }
 
 void AI_walkTrap::Stop() {

@@ -256,7 +256,11 @@ void BrainBase::DeathSteps() {
 void BrainBase::SetDetectRange(bool detect) {
     isDetectRange = detect;
     if (detect) {
-        SetState(State::follow);
+        // A hero already within the strike's reach (both boxes told in one step, in either
+        // order) is struck, not followed.
+        if (!playerToHit) {
+            SetState(State::follow);
+        }
     } else if (state != State::returnToPatrol) {
         StopBrainRoutines();
         StartRoutine("TryFindPlayer");
@@ -481,7 +485,7 @@ sb::Routine BrainBase::TurnAround() {
     if (knobs.turnStops) {
         controller->Idle();
     }
-    gameObject()->localScale.x = -gameObject()->localScale.x;
+    gameObject()->FlipX();
     if (knobs.logs.turns) {
         sb::Log::Write("FINISH_TURNAROUND");
     }

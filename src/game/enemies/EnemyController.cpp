@@ -179,12 +179,12 @@ void EnemyController::Attack(AttackType type) {
 }
 
 void EnemyController::Flip() {
-    sb::Vec2& s = gameObject()->localScale;
-    s.x = std::abs(s.x) * viewDirection;
+    sb::Vec2 s = gameObject()->LocalScale();
+    gameObject()->SetLocalScale({std::abs(s.x) * viewDirection, s.y});
 }
 
 void EnemyController::DoFlip() {
-    gameObject()->localScale.x = -gameObject()->localScale.x;
+    gameObject()->FlipX();
 }
 
 void EnemyController::FlipToPlayer() {
@@ -192,8 +192,9 @@ void EnemyController::FlipToPlayer() {
     if (!hero) {
         return;
     }
-    sb::Vec2& s = gameObject()->localScale;
+    sb::Vec2 s = gameObject()->LocalScale();
     s.x = gameObject()->Position().x < hero->Position().x ? std::abs(s.x) : -std::abs(s.x);
+    gameObject()->SetLocalScale(s);
 }
 
 void EnemyController::GetDamageEffect(int index, ProjectileController* projectile, float damage) {
@@ -205,7 +206,8 @@ void EnemyController::GetDamageEffect(int index, ProjectileController* projectil
             // Blood sprays away from the hero: mirrored when the hero faces right.
             const sb::GameObject* hero = player.Get();
             const bool heroFacesRight = hero && hero->LossyScale().x > 0.0f;
-            blood->localScale.x = std::abs(blood->localScale.x) * (heroFacesRight ? -1.0f : 1.0f);
+            blood->SetLocalScale({std::abs(blood->LocalScale().x) * (heroFacesRight ? -1.0f : 1.0f),
+                                  blood->LocalScale().y});
             sb::GameObject* first = blood->ChildCount() > 0 ? blood->Child(0) : nullptr;
             if (sb::ParticleEffect* ps =
                     first ? first->GetComponent<sb::ParticleEffect>() : nullptr) {
@@ -232,7 +234,7 @@ sb::Routine EnemyController::GetDamageCor() {
     sb::GameObject* labelObject = holder && holder->ChildCount() > 0 ? holder->Child(0) : nullptr;
     sb::Text* label = labelObject ? labelObject->GetComponent<sb::Text>() : nullptr;
     if (labelObject) {
-        labelObject->localScale = {1.0f, 1.0f};
+        labelObject->SetLocalScale({1.0f, 1.0f});
         if (DamageText* floater = number->GetComponent<DamageText>()) {
             floater->target =
                 labelObject->Position() + sb::Vec2{world().random.Range(-3.0f, 3.0f), 4.0f};
@@ -262,7 +264,7 @@ sb::Routine EnemyController::GetDamageCor() {
         if (label) {
             label->color = kCritRed;
             label->text = FormatNumber(getDamage);
-            labelObject->localScale = labelObject->localScale * 1.6f;
+            labelObject->SetLocalScale(labelObject->LocalScale() * 1.6f);
         }
     }
     co_await sb::WaitSeconds{kTintTime};

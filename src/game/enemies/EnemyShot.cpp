@@ -42,7 +42,7 @@ bool FireEnemyShot(const BrainBase& shooter, const sb::ObjectRef& shotPoint) {
         return false;
     }
     const float s = shooter.gameObject()->LossyScale().x > 0.0f ? 1.0f : -1.0f;
-    shot->localScale.x = s * std::abs(shot->localScale.x);
+    shot->SetLocalScale({s * std::abs(shot->LocalScale().x), shot->LocalScale().y});
     projectile->speed = shooter.data->projectileSpeed;
     projectile->damage = shooter.data->damage_range;
     projectile->direction = {s, 0.0f};

@@ -58,7 +58,7 @@ void ShooterBrain::RegisterStandingRoutines() {
 }
 
 bool ShooterBrain::FacesAwayFromHero() const {
-    const float scale = gameObject()->localScale.x;
+    const float scale = gameObject()->LocalScale().x;
     const bool heroRight = HeroX() > X();
     return (heroRight && scale <= 0.0f) || (!heroRight && scale > 0.0f);
 }

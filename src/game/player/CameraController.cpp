@@ -63,11 +63,11 @@ void CameraController::Follow() {
     const PlayerController* hero = target->GetComponent<PlayerController>();
     const float view = hero ? static_cast<float>(hero->viewDirection) : 1.0f;
     const sb::Vec2 aim = target->Position();
-    const sb::Vec2 at = gameObject()->localPosition;
+    const sb::Vec2 at = gameObject()->LocalPosition();
     x = at.x + (aim.x + offsetX * view - at.x) * sb::Clamp(sensX, 0.0f, 1.0f);
     const float sensY = aim.y > at.y ? sensY_up : sensY_down;
     y = at.y + (aim.y + offsetY - at.y) * sb::Clamp(sensY, 0.0f, 1.0f);
-    gameObject()->localPosition = {x, y};
+    gameObject()->SetLocalPosition({x, y});
 }
 
 void CameraController::Shake(sb::Vec2 amount, float time) {

@@ -144,7 +144,7 @@ void PlayerController::DoAttackCor() {
 // The forward lunge of a hit, set after the per-frame step that holds a grounded attacker.
 sb::Routine PlayerController::DoAttackRoutine() {
     float elapsed = 0.0f;
-    const float direction = gameObject()->localScale.x < 0.0f ? -1.0f : 1.0f;
+    const float direction = gameObject()->LocalScale().x < 0.0f ? -1.0f : 1.0f;
     while (elapsed <= data.attackPunchDuration) {
         elapsed += world().clock.DeltaTime();
         sb::Vec2 v{data.attackPunchSpeed * direction, Velocity().y};
@@ -205,8 +205,8 @@ void PlayerController::ShotUltimateShuriken() {
     if (!shot) {
         return;
     }
-    const float facing = gameObject()->localScale.x > 0.0f ? 1.0f : -1.0f;
-    shot->localScale.x = std::abs(shot->localScale.x) * facing;
+    const float facing = gameObject()->LocalScale().x > 0.0f ? 1.0f : -1.0f;
+    shot->SetLocalScale({std::abs(shot->LocalScale().x) * facing, shot->LocalScale().y});
     if (ProjectileController* projectile = shot->GetComponent<ProjectileController>()) {
         projectile->speed = data.ultaSpeed;
         projectile->damage =
@@ -280,7 +280,7 @@ sb::Routine PlayerController::DoBlinkCor() {
     MainManager::isInput = false;
     float elapsed = 0.0f;
     const float height = gameObject()->Position().y;
-    const float facing = gameObject()->localScale.x < 0.0f ? -1.0f : 1.0f;
+    const float facing = gameObject()->LocalScale().x < 0.0f ? -1.0f : 1.0f;
     float step = facing * data.blinkSpeed * world().clock.DeltaTime();
     if (OnMovingPlatform()) {
         step *= kPlatformFactor;
@@ -312,7 +312,7 @@ float PlayerController::BlinkRoom(float step) const {
         return step;
     }
     const sb::Vec2 feet = gameObject()->Position();
-    const float halfWidth = body->Size().x * std::fabs(gameObject()->localScale.x) / 2.0f;
+    const float halfWidth = body->Size().x * std::fabs(gameObject()->LocalScale().x) / 2.0f;
     const float dir = step > 0.0f ? 1.0f : -1.0f;
     float room = step;
     const float bottom = feet.y + body->Offset().y - body->Size().y / 2.0f;

@@ -131,7 +131,7 @@ sb::GameObject* PlayerController::ChildAt(int index) const {
 
 void PlayerController::SetHurtboxLayer(const char* layer) {
     if (sb::GameObject* hurtbox = ChildAt(kHurtboxChild)) {
-        hurtbox->layer = world().physics().LayerByName(layer);
+        hurtbox->SetLayer(world().physics().LayerByName(layer));
     }
 }
 
@@ -337,8 +337,8 @@ void PlayerController::FlipPlayer() {
     if (isFrozen) {
         return;
     }
-    sb::Vec2& scale = gameObject()->localScale;
-    scale.x = std::abs(scale.x) * static_cast<float>(viewDirection);
+    const sb::Vec2 scale = gameObject()->LocalScale();
+    gameObject()->SetLocalScale({std::abs(scale.x) * static_cast<float>(viewDirection), scale.y});
     // The blink trails point backwards.
     const float turn = viewDirection <= 0 ? 180.0f : 0.0f;
     for (sb::GameObject* trail : {PS_blinkFly, PS_blinkGroud}) {

@@ -62,8 +62,8 @@ void PlayerController::PlayBlood() {
         return;
     }
     // Turned half about the vertical axis when the hero faces left: a mirror in the plane.
-    const float facing = gameObject()->localScale.x > 0.0f ? 1.0f : -1.0f;
-    blood->localScale.x = std::abs(blood->localScale.x) * facing;
+    const float facing = gameObject()->LocalScale().x > 0.0f ? 1.0f : -1.0f;
+    blood->SetLocalScale({std::abs(blood->LocalScale().x) * facing, blood->LocalScale().y});
     sb::GameObject* child = blood->ChildCount() > 0 ? blood->Child(0) : nullptr;
     if (sb::ParticleEffect* effect = child ? child->GetComponent<sb::ParticleEffect>() : nullptr) {
         effect->startColor = data.bloodColor;

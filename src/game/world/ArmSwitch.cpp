@@ -21,7 +21,7 @@ void ArmSwitch::EnableAnimation() {
     }
     turned = true;
     if (switcher) {
-        switcher->localRotation = kThrownAngle;
+        switcher->SetLocalRotation(kThrownAngle);
     }
     if (animToEnable) {
         animToEnable->SetEnabled(true);

@@ -106,7 +106,9 @@ void Crypt::RaiseOne() {
     }
     const sb::GameObject* hero = world().FindWithTag("Player");
     const bool heroRight = hero && hero->Position().x > self->Position().x;
-    mob->localScale.x *= heroRight ? 1.0f : -1.0f;
+    if (!heroRight) {
+        mob->FlipX();
+    }
     if (EnemyBrain* brain = mob->GetComponent<EnemyBrain>()) {
         brain->SetPatrolLimits(patrolDistance, stopRight, stopLeft);
     }

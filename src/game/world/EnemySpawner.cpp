@@ -112,7 +112,8 @@ sb::Routine EnemySpawner::SpawnEnemyCor() {
         }
         const sb::GameObject* hero = world().FindWithTag("Player");
         const bool heroRight = hero && hero->Position().x > enemy->Position().x;
-        enemy->localScale.x *= heroRight ? 1.0f : -1.0f;
+        enemy->SetLocalScale(
+            {enemy->LocalScale().x * (heroRight ? 1.0f : -1.0f), enemy->LocalScale().y});
         PoolManager::GetObject("SpawnEffect", enemy->Position(), 0.0f);
     }
 }

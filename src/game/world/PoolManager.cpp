@@ -64,7 +64,7 @@ sb::GameObject* PoolManager::GetObject(std::string_view name, sb::Vec2 position,
             return nullptr;
         }
         copy->SetPosition(position);
-        copy->localRotation = rotation;
+        copy->SetLocalRotation(rotation);
         copy->SetActive(true);
         return copy;
     }

@@ -42,7 +42,7 @@ void TrapSwitch::SwitchTrap() {
     if (type == Type::corridorSaw) {
         turned = true;
         if (switcher) {
-            switcher->localRotation = kThrownAngle;
+            switcher->SetLocalRotation(kThrownAngle);
         }
         if (sawAnim) {
             sawAnim->SetEnabled(false);

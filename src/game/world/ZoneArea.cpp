@@ -27,8 +27,8 @@ void ZoneArea::Awake() {
     }
     if (auto* layer = look->GetComponent<sb::TiledSprite>()) {
         layer->size.x = size.x;
-        look->localPosition = {0.0f, layer->size.y * 0.5f};
+        look->SetLocalPosition({0.0f, layer->size.y * 0.5f});
     } else if (look->GetComponent<sb::SpriteRenderer>()) {
-        look->localScale = {size.x / lookSize.x, size.y / lookSize.y};
+        look->SetLocalScale({size.x / lookSize.x, size.y / lookSize.y});
     }
 }

@@ -72,8 +72,8 @@ Vec2 MapBuilder::AnchorPosition(const TiledMap& map, const TiledObject& object) 
 
 void MapBuilder::BuildTileLayer(const TiledMap& map, const TiledLayer& layer, BuildUnit& unit) {
     GameObject* object = objects_.world().CreateObject(layer.name.empty() ? "Tiles" : layer.name);
-    object->localPosition = {layer.offsetX / static_cast<float>(map.tileWidth),
-                             -layer.offsetY / static_cast<float>(map.tileHeight)};
+    object->SetLocalPosition({layer.offsetX / static_cast<float>(map.tileWidth),
+                              -layer.offsetY / static_cast<float>(map.tileHeight)});
     auto* tiles = object->AddComponent<TileMapLayer>();
     TileLayerData& data = tiles->data;
     data.name = layer.name;
@@ -182,7 +182,7 @@ void MapBuilder::BuildTileLayer(const TiledMap& map, const TiledLayer& layer, Bu
               std::string("no physics layer for the map's collision (see ") +
                   PhysicsSettings::kFile + ")");
     } else {
-        object->layer = ground;
+        object->SetLayer(ground);
     }
 }
 
@@ -204,8 +204,8 @@ void MapBuilder::BuildObject(const TiledMap& map, const TiledObject& object, Bui
     if (!root) {
         return;
     }
-    root->localPosition = AnchorPosition(map, object);
-    root->localRotation = -object.rotation;  // Tiled turns clockwise on screen, y down
+    root->SetLocalPosition(AnchorPosition(map, object));
+    root->SetLocalRotation(-object.rotation);  // Tiled turns clockwise on screen, y down
     if (!object.name.empty()) {
         root->name = object.name;
     }

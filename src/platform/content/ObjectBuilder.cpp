@@ -71,7 +71,7 @@ GameObject* ObjectBuilder::BuildEntry(const json& entry, const std::string& plac
 }
 
 bool ObjectBuilder::ReadLayer(Fields& fields, const std::string& place, BuildUnit& unit,
-                              int& layer) {
+                              GameObject& object) {
     std::string name;
     if (!fields.Get("layer", name)) {
         return false;
@@ -81,8 +81,23 @@ bool ObjectBuilder::ReadLayer(Fields& fields, const std::string& place, BuildUni
         Fault(unit, KeyPlace(place, "layer"), "unknown layer \"" + name + "\"");
         return false;
     }
-    layer = number;
+    object.SetLayer(number);
     return true;
+}
+
+void ObjectBuilder::ReadTransform(Fields& fields, GameObject& object) {
+    Vec2 position = object.LocalPosition();
+    if (fields.Get("position", position)) {
+        object.SetLocalPosition(position);
+    }
+    float rotation = object.LocalRotation();
+    if (fields.Get("rotation", rotation)) {
+        object.SetLocalRotation(rotation);
+    }
+    Vec2 scale = object.LocalScale();
+    if (fields.Get("scale", scale)) {
+        object.SetLocalScale(scale);
+    }
 }
 
 GameObject* ObjectBuilder::BuildObject(const json& entry, const std::string& place,
@@ -95,14 +110,12 @@ GameObject* ObjectBuilder::BuildObject(const json& entry, const std::string& pla
     fields.Get("name", name);
     GameObject* object = world_.CreateObject(name, parent);
     fields.Get("tag", object->tag);
-    ReadLayer(fields, place, unit, object->layer);
+    ReadLayer(fields, place, unit, *object);
     bool active = true;
     if (fields.Get("active", active)) {
         object->SetActive(active);
     }
-    fields.Get("position", object->localPosition);
-    fields.Get("rotation", object->localRotation);
-    fields.Get("scale", object->localScale);
+    ReadTransform(fields, *object);
     const json* components = fields.Raw("components");
     const json* children = fields.Raw("children");
     fields.Finish();
@@ -182,13 +195,13 @@ GameObject* ObjectBuilder::BuildTemplateEntry(const json& entry, const std::stri
         return nullptr;
     }
     if (hasPosition) {
-        root->localPosition = position;
+        root->SetLocalPosition(position);
     }
     if (hasRotation) {
-        root->localRotation = rotation;
+        root->SetLocalRotation(rotation);
     }
     if (hasScale) {
-        root->localScale = scale;
+        root->SetLocalScale(scale);
     }
     if (override) {
         ApplyOverride(*root, *override, KeyPlace(place, "override"), unit, *scope, true);
@@ -254,16 +267,14 @@ void ObjectBuilder::ApplyOverride(GameObject& object, const json& override,
     Fields fields(override, unit.file, place, *unit.report);
     fields.Get("name", object.name);
     fields.Get("tag", object.tag);
-    ReadLayer(fields, place, unit, object.layer);
+    ReadLayer(fields, place, unit, object);
     bool active = true;
     if (fields.Get("active", active)) {
         object.SetActive(active);
     }
     if (!isRoot) {
         // The instance itself is placed by the instance's own position, rotation and scale.
-        fields.Get("position", object.localPosition);
-        fields.Get("rotation", object.localRotation);
-        fields.Get("scale", object.localScale);
+        ReadTransform(fields, object);
     }
     const json* components = fields.Raw("components");
     const json* children = fields.Raw("children");

@@ -79,7 +79,8 @@ private:
     void ApplyOverride(GameObject& object, const nlohmann::json& override, const std::string& place,
                        BuildUnit& unit, const IdScope& instance, bool isRoot);
     void CheckCalls(const GameObject& object, const std::string& place, BuildUnit& unit);
-    bool ReadLayer(Fields& fields, const std::string& place, BuildUnit& unit, int& layer);
+    bool ReadLayer(Fields& fields, const std::string& place, BuildUnit& unit, GameObject& object);
+    static void ReadTransform(Fields& fields, GameObject& object);
 
     World& world_;
     const ComponentRegistry& registry_;

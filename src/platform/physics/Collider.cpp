@@ -4,6 +4,7 @@
 
 #include "platform/content/Fields.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -38,6 +39,18 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     world().physics().DetachCollider(this);
+}
+
+void Collider::PoseChanged(const GameObject& changed, uint8_t change) {
+    if (rider_ && !(change & (kPoseScaled | kPoseReparent | kPoseLayer))) {
+        // A child's trigger moves with its body: only a move between the two shifts it on it.
+        for (const GameObject* o = rider_->gameObject(); o; o = o->Parent()) {
+            if (o == &changed) {
+                return;
+            }
+        }
+    }
+    world().physics().PoseDirty(this);
 }
 
 void Collider::SetTrigger(bool trigger) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Math.h"
 
 class b2Body;
@@ -26,17 +27,21 @@ struct ColliderHandle {
 // default), "enabled". The layer is the object's `layer`.
 //
 // A collider rides the Rigidbody on its own object when that body is active, except that a
-// trigger on a kinematic or static body gets a sensor body of its own. A collider on an object
-// without a Rigidbody (hit and hurt boxes on child objects, zones, switches, ground) gets a body
-// of its own that follows its object every step: a sensor body for a trigger, a static body for
-// a solid shape. Colliders of one family never meet: the family is the nearest Rigidbody up the
+// trigger on a kinematic or static body gets a sensor body of its own. A trigger on a child
+// object (a hit or hurt box) rides the nearest active dynamic Rigidbody up its parents while it
+// is turned as that body is, placed where its object sits on it: it moves with the body at no
+// cost of its own. Any other collider on an object without a Rigidbody (zones, switches,
+// ground, a shape under a kinematic body) gets a body of its own that follows its object
+// whenever the object or a parent is moved: a sensor body for a trigger, a static body for a
+// solid shape. Colliders of one family never meet: the family is the nearest Rigidbody up the
 // parents (looked up when the collider is enabled), or the object itself when there is none.
-class Collider : public Component {
+class Collider : public Component, public PoseFollower {
 public:
     ~Collider() override;
     void Read(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void PoseChanged(const GameObject& changed, uint8_t change) override;
 
     bool IsTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
@@ -45,7 +50,8 @@ public:
     float Friction() const { return friction_; }
     void SetFriction(float friction);
 
-    // The Rigidbody whose body carries this shape; null when the collider has a body of its own.
+    // The Rigidbody whose body carries this shape (its own object's, or a parent's for a child's
+    // trigger); null when the collider has a body of its own.
     Rigidbody* AttachedRigidbody() const { return rider_; }
     // Whether the shape is in the physics world now (the collider is enabled on an active object
     // and its shape is usable).
@@ -85,6 +91,8 @@ private:
     Vec2 syncedPosition_;
     float syncedRotation_ = 0.0f;
     Vec2 syncedScale_{1.0f, 1.0f};
+    bool following_ = false;  // told of its object's moves (a body of its own, or a child rider)
+    int movedIndex_ = -1;     // place in Physics::movedShapes_
     std::vector<uint32_t> openContacts_;  // contact records where this is the first fixture
 };
 

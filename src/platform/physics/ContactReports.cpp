@@ -28,6 +28,8 @@ uint32_t ContactReports::NewRecord() {
 }
 
 void ContactReports::BeginContact(b2Contact* contact) {
+    physics_.WatchBody(contact->GetFixtureA()->GetBody());
+    physics_.WatchBody(contact->GetFixtureB()->GetBody());
     Collider* a = ColliderOf(contact->GetFixtureA());
     Collider* b = ColliderOf(contact->GetFixtureB());
     if (!a || !b) {
@@ -48,6 +50,9 @@ void ContactReports::BeginContact(b2Contact* contact) {
 }
 
 void ContactReports::EndContact(b2Contact* contact) {
+    // A solid contact that ends wakes both bodies: the steps must look at them again.
+    physics_.WatchBody(contact->GetFixtureA()->GetBody());
+    physics_.WatchBody(contact->GetFixtureB()->GetBody());
     Collider* a = ColliderOf(contact->GetFixtureA());
     if (!a) {
         return;

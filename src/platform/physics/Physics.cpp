@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "platform/physics/ContactReports.h"
@@ -39,7 +40,7 @@ b2BodyType B2Type(BodyType type) {
 }
 // An out-of-range layer counts as "Default" (reported when the shape enters the world).
 int LayerOf(const GameObject* o) {
-    return PhysicsLayers::Valid(o->layer) ? o->layer : 0;
+    return PhysicsLayers::Valid(o->Layer()) ? o->Layer() : 0;
 }
 // An object's world transform; a root's is its own, read without walking the hierarchy.
 struct Pose {
@@ -49,7 +50,7 @@ struct Pose {
 };
 Pose PoseOf(const GameObject* o) {
     if (!o->Parent()) {
-        return {o->localPosition, o->localRotation, o->localScale};
+        return {o->LocalPosition(), o->LocalRotation(), o->LocalScale()};
     }
     return {o->Position(), o->Rotation(), o->LossyScale()};
 }
@@ -199,33 +200,37 @@ void Physics::Step(float dt) {
 }
 
 void Physics::SyncIn(float dt) {
+    // Shapes first: a moved own body or child rider may wake the bodies it now touches.
+    for (size_t i = 0; i < movedShapes_.size(); ++i) {
+        Collider* c = movedShapes_[i];
+        if (!c) {
+            continue;
+        }
+        c->movedIndex_ = -1;
+        if (c->ownBody_) {
+            SyncOwnBody(c);
+        } else if (c->rider_) {
+            SyncChildRider(c);
+        }
+    }
+    movedShapes_.clear();
     const b2Vec2 gravity = world_->GetGravity();
-    for (Rigidbody* rb : bodies_) {
+    // Index loop: a teleported static body wakes what rests on it, which joins the list.
+    for (size_t i = 0; i < watched_.size(); ++i) {
+        Rigidbody* rb = watched_[i];
+        if (!rb) {
+            continue;
+        }
+        if (rb->poseDirty_) {
+            rb->poseDirty_ = false;
+            SyncBodyPose(rb);
+        }
         b2Body* body = rb->body_;
-        GameObject* o = rb->gameObject();
-        Pose pose = PoseOf(o);
-        if (pose.scale != rb->syncedScale_) {
-            rb->syncedScale_ = pose.scale;
-            ReshapeRiders(rb);
-        }
-        if (pose.position != rb->syncedPosition_ || pose.rotation != rb->syncedRotation_) {
-            Teleport(body, pose.position, pose.rotation);
-            rb->syncedPosition_ = pose.position;
-            rb->syncedRotation_ = pose.rotation;
-        }
-        // Riders share the body's object, so one look at its layer covers them all.
-        int layer = LayerOf(o);
-        if (layer != rb->layer_) {
-            rb->layer_ = layer;
-            for (Collider* c : rb->riders_) {
-                CheckLayer(c);
-            }
-        }
         if (rb->type_ == BodyType::Static) {
             rb->moving_ = false;
             continue;
         }
-        rb->stepFrom_ = pose.position;
+        rb->stepFrom_ = rb->syncedPosition_;
         if (!rb->moving_ && !body->IsAwake()) {
             continue;  // asleep and not steered: no velocity to hold or to set
         }
@@ -233,6 +238,7 @@ void Physics::SyncIn(float dt) {
             const b2Vec2& v = body->GetLinearVelocity();
             rb->velocityBeforeMove_ = {v.x, v.y};
             body->SetLinearVelocity((1.0f / dt) * (B2(rb->moveTarget_) - body->GetPosition()));
+            steered_.push_back(rb);
         }
         if (rb->freezeX_ || rb->freezeY_) {
             b2Vec2 v = body->GetLinearVelocity();
@@ -247,29 +253,81 @@ void Physics::SyncIn(float dt) {
             }
         }
     }
-    for (Collider* c : ownBodies_) {
-        GameObject* o = c->gameObject();
-        Vec2 scale = o->LossyScale();
-        bool reshaped = false;
-        if (scale != c->syncedScale_) {
-            bool changes = c->ShapeDependsOnScale(c->syncedScale_, scale);
-            c->syncedScale_ = scale;
-            if (changes) {
-                reshaped = c->Reshape(*c->fixture_, Vec2{}, scale);
-                if (!reshaped) {
-                    RebuildFixture(c);
-                }
+}
+
+void Physics::SyncBodyPose(Rigidbody* rb) {
+    b2Body* body = rb->body_;
+    GameObject* o = rb->gameObject();
+    Pose pose = PoseOf(o);
+    if (pose.scale != rb->syncedScale_) {
+        rb->syncedScale_ = pose.scale;
+        ReshapeRiders(rb);
+    }
+    if (pose.position != rb->syncedPosition_ || pose.rotation != rb->syncedRotation_) {
+        Teleport(body, pose.position, pose.rotation);
+        if (body->GetType() == b2_staticBody) {
+            WatchTouching(body);
+        }
+        rb->syncedPosition_ = pose.position;
+        rb->syncedRotation_ = pose.rotation;
+    }
+    // Riders share the body's object, so one look at its layer covers them all.
+    int layer = LayerOf(o);
+    if (layer != rb->layer_) {
+        rb->layer_ = layer;
+        for (Collider* c : rb->riders_) {
+            CheckLayer(c);
+        }
+    }
+}
+
+void Physics::SyncOwnBody(Collider* c) {
+    GameObject* o = c->gameObject();
+    Vec2 scale = o->LossyScale();
+    bool reshaped = false;
+    if (scale != c->syncedScale_) {
+        bool changes = c->ShapeDependsOnScale(c->syncedScale_, scale);
+        c->syncedScale_ = scale;
+        if (changes) {
+            reshaped = c->Reshape(*c->fixture_, Vec2{}, scale);
+            if (!reshaped) {
+                RebuildFixture(c);
             }
         }
-        Vec2 position = OwnBodyPosition(o, c->offset_);
-        float rotation = o->Rotation();
-        if (reshaped || position != c->syncedPosition_ || rotation != c->syncedRotation_) {
-            Teleport(c->ownBody_, position, rotation);
-            c->syncedPosition_ = position;
-            c->syncedRotation_ = rotation;
-        }
-        CheckLayer(c);
     }
+    Vec2 position = OwnBodyPosition(o, c->offset_);
+    float rotation = o->Rotation();
+    if (reshaped || position != c->syncedPosition_ || rotation != c->syncedRotation_) {
+        Teleport(c->ownBody_, position, rotation);
+        if (c->ownBody_->GetType() == b2_staticBody) {
+            WatchTouching(c->ownBody_);
+        }
+        c->syncedPosition_ = position;
+        c->syncedRotation_ = rotation;
+    }
+    CheckLayer(c);
+}
+
+void Physics::SyncChildRider(Collider* c) {
+    if (RideTarget(c) != c->rider_) {
+        // Turned against its body, or under another one now: it goes where it belongs.
+        DetachCollider(c);
+        AttachCollider(c);
+        return;
+    }
+    const Placement at = PlacementOn(c, c->rider_);
+    if (at.centre != c->syncedPosition_ || at.scale != c->syncedScale_) {
+        c->syncedPosition_ = at.centre;
+        c->syncedScale_ = at.scale;
+        if (c->Reshape(*c->fixture_, at.centre, at.scale)) {
+            RefreshBounds(c->rider_->body_);
+        } else {
+            RebuildFixture(c);
+        }
+        c->rider_->body_->SetAwake(true);
+        Watch(c->rider_);
+    }
+    CheckLayer(c);
 }
 
 void Physics::SyncOut() {
@@ -277,18 +335,27 @@ void Physics::SyncOut() {
         rb->movedInStep_ = false;
     }
     moved_.clear();
-    for (Rigidbody* rb : bodies_) {
-        if (rb->type_ == BodyType::Static) {
+    for (Rigidbody* rb : steered_) {
+        if (rb->moving_ && rb->body_) {
+            rb->moving_ = false;
+            rb->body_->SetLinearVelocity(B2(rb->velocityBeforeMove_));
+        }
+    }
+    steered_.clear();
+    WatchWokenNeighbours();
+    size_t kept = 0;
+    for (size_t i = 0; i < watched_.size(); ++i) {
+        Rigidbody* rb = watched_[i];
+        if (!rb) {
             continue;
         }
         b2Body* body = rb->body_;
-        if (rb->moving_) {
-            rb->moving_ = false;
-            body->SetLinearVelocity(B2(rb->velocityBeforeMove_));
+        if (rb->type_ == BodyType::Static || !body->IsAwake()) {
+            rb->watchIndex_ = -1;  // at rest: nothing to do until something moves it
+            continue;
         }
-        if (!body->IsAwake()) {
-            continue;  // it did not move
-        }
+        rb->watchIndex_ = static_cast<int>(kept);
+        watched_[kept++] = rb;
         b2Vec2 p = body->GetPosition();
         if (rb->freezeX_ || rb->freezeY_) {
             b2Vec2 held(rb->freezeX_ ? rb->frozenAt_.x : p.x, rb->freezeY_ ? rb->frozenAt_.y : p.y);
@@ -300,6 +367,7 @@ void Physics::SyncOut() {
             }
         }
         GameObject* o = rb->gameObject();
+        rb->syncing_ = true;
         if (p.x != rb->syncedPosition_.x || p.y != rb->syncedPosition_.y) {
             o->SetPosition({p.x, p.y});
             // A child's position goes through its parent's transform: remember what it reads
@@ -312,11 +380,116 @@ void Physics::SyncOut() {
             float degrees = body->GetAngle() * kDegPerRad;
             if (degrees != rb->syncedRotation_) {
                 float parent = o->Parent() ? o->Parent()->Rotation() : 0.0f;
-                o->localRotation = degrees - parent;
+                o->SetLocalRotation(degrees - parent);
                 rb->syncedRotation_ = o->Rotation();
             }
         }
+        rb->syncing_ = false;
     }
+    watched_.resize(kept);
+}
+
+void Physics::WatchWokenNeighbours() {
+    // Box2D wakes a sleeping body through a touching solid contact with an awake one: follow
+    // those contacts from every watched body, and from what they reach in turn.
+    for (size_t i = 0; i < watched_.size(); ++i) {
+        Rigidbody* rb = watched_[i];
+        if (!rb || !rb->body_->IsAwake()) {
+            continue;
+        }
+        for (b2ContactEdge* e = rb->body_->GetContactList(); e; e = e->next) {
+            if (e->other->IsAwake() && e->contact->IsTouching()) {
+                WatchBody(e->other);
+            }
+        }
+    }
+}
+
+void Physics::Watch(Rigidbody* rb) {
+    if (rb->watchIndex_ < 0 && rb->index_ >= 0) {
+        rb->watchIndex_ = static_cast<int>(watched_.size());
+        watched_.push_back(rb);
+    }
+}
+
+void Physics::Unwatch(Rigidbody* rb) {
+    if (rb->watchIndex_ >= 0) {
+        watched_[static_cast<size_t>(rb->watchIndex_)] = nullptr;
+        rb->watchIndex_ = -1;
+    }
+    rb->poseDirty_ = false;
+}
+
+void Physics::WatchBody(b2Body* body) {
+    if (Rigidbody* rb = reinterpret_cast<Rigidbody*>(body->GetUserData().pointer)) {
+        Watch(rb);
+    }
+}
+
+void Physics::WatchTouching(b2Body* body) {
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+        WatchBody(e->other);
+    }
+}
+
+void Physics::PoseDirty(Rigidbody* rb) {
+    if (rb->index_ >= 0) {
+        rb->poseDirty_ = true;
+        Watch(rb);
+    }
+}
+
+void Physics::PoseDirty(Collider* c) {
+    if (c->movedIndex_ < 0 && c->fixture_) {
+        c->movedIndex_ = static_cast<int>(movedShapes_.size());
+        movedShapes_.push_back(c);
+    }
+}
+
+void Physics::Follow(Collider* c) {
+    if (!c->following_) {
+        c->following_ = true;
+        c->gameObject()->AddPoseFollower(c);
+    }
+}
+
+void Physics::Unfollow(Collider* c) {
+    if (c->following_) {
+        c->following_ = false;
+        c->gameObject()->RemovePoseFollower(c);
+    }
+    if (c->movedIndex_ >= 0) {
+        movedShapes_[static_cast<size_t>(c->movedIndex_)] = nullptr;
+        c->movedIndex_ = -1;
+    }
+}
+
+bool Physics::RidesChild(const Collider* c) const {
+    return c->rider_ && c->rider_->gameObject() != c->gameObject();
+}
+
+Physics::Placement Physics::PlacementOn(const Collider* c, const Rigidbody* rb) const {
+    const GameObject* o = c->gameObject();
+    const GameObject* carrier = rb->gameObject();
+    if (o == carrier) {
+        return {Scaled(c->offset_, rb->syncedScale_), rb->syncedScale_};
+    }
+    // The shape's centre as it sits in the world, seen from the body.
+    const Vec2 d = o->TransformPoint(c->offset_) - carrier->Position();
+    const float r = -carrier->Rotation() * kRadPerDeg;
+    const float cs = std::cos(r);
+    const float sn = std::sin(r);
+    return {{d.x * cs - d.y * sn, d.x * sn + d.y * cs}, o->LossyScale()};
+}
+
+int Physics::UnwatchedAwakeBodies() const {
+    int missed = 0;
+    for (const Rigidbody* rb : bodies_) {
+        if (rb->type_ != BodyType::Static && rb->body_->IsAwake() && rb->watchIndex_ < 0) {
+            ++missed;
+        }
+    }
+    return missed;
 }
 
 void Physics::PlaceForDrawing(float alpha) {
@@ -329,9 +502,11 @@ void Physics::PlaceForDrawing(float alpha) {
         const Vec2 from = rb->stepFrom_;
         const Vec2 to = rb->syncedPosition_;
         // Kept as local positions, so putting one body back is exact whatever its parent does.
-        rb->restLocal_ = o->localPosition;
+        rb->restLocal_ = o->LocalPosition();
+        rb->syncing_ = true;
         o->SetPosition({from.x + (to.x - from.x) * alpha, from.y + (to.y - from.y) * alpha});
-        rb->drawnLocal_ = o->localPosition;
+        rb->syncing_ = false;
+        rb->drawnLocal_ = o->LocalPosition();
         placed_.push_back(rb);
     }
 }
@@ -347,8 +522,8 @@ void Physics::ForgetMoved(Rigidbody* rb) {
 void Physics::PlaceForRules() {
     for (Rigidbody* rb : placed_) {
         GameObject* o = rb->gameObject();
-        if (o->localPosition == rb->drawnLocal_) {  // else code has moved it since: that stands
-            o->localPosition = rb->restLocal_;
+        if (o->LocalPosition() == rb->drawnLocal_) {  // else code has moved it since: that stands
+            o->SetLocalPosition(rb->restLocal_);
         }
     }
     placed_.clear();
@@ -357,21 +532,34 @@ void Physics::PlaceForRules() {
 // ---- Colliders ----
 
 Rigidbody* Physics::RideTarget(const Collider* c) const {
-    Rigidbody* rb = c->gameObject()->GetComponent<Rigidbody>();
-    if (!rb || !rb->IsActiveAndEnabled()) {
+    const GameObject* o = c->gameObject();
+    if (Rigidbody* rb = o->GetComponent<Rigidbody>()) {
+        if (!rb->IsActiveAndEnabled()) {
+            return nullptr;
+        }
+        // Box2D only lets a dynamic body meet others, so a trigger needs one to sense everything.
+        if (c->isTrigger_ && rb->type_ != BodyType::Dynamic) {
+            return nullptr;
+        }
+        return rb;
+    }
+    // A child's trigger rides the body it belongs to, while it is turned as that body is (a
+    // shape on a body cannot turn by itself).
+    if (!c->isTrigger_ || !o->Parent()) {
         return nullptr;
     }
-    // Box2D only lets a dynamic body meet others, so a trigger needs one to sense everything.
-    if (c->isTrigger_ && rb->type_ != BodyType::Dynamic) {
+    Rigidbody* carrier = o->Parent()->GetComponentInParent<Rigidbody>();
+    if (!carrier || !carrier->IsActiveAndEnabled() || carrier->type_ != BodyType::Dynamic ||
+        carrier->index_ < 0 || o->Rotation() != carrier->gameObject()->Rotation()) {
         return nullptr;
     }
-    return rb;
+    return carrier;
 }
 
 int Physics::CurrentLayer(const GameObject* o) const {
-    if (!PhysicsLayers::Valid(o->layer)) {
+    if (!PhysicsLayers::Valid(o->Layer())) {
         Log::Once("layer." + o->name, "object " + o->name + " has no physics layer " +
-                                          std::to_string(o->layer) + "; it collides as Default");
+                                          std::to_string(o->Layer()) + "; it collides as Default");
     }
     return LayerOf(o);
 }
@@ -385,10 +573,11 @@ void Physics::CheckLayer(Collider* c) {
 }
 
 namespace {
-b2FixtureDef FixtureDef(Collider* c, bool trigger, float friction) {
+// A child's trigger riding a parent's body adds no weight to it.
+b2FixtureDef FixtureDef(Collider* c, bool trigger, float friction, bool weightless) {
     b2FixtureDef def;
     def.friction = friction;
-    def.density = 1.0f;
+    def.density = weightless ? 0.0f : 1.0f;
     def.isSensor = trigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(c);
     return def;
@@ -416,22 +605,31 @@ void Physics::AttachCollider(Collider* c) {
     c->layer_ = CurrentLayer(o);
     Rigidbody* family = o->GetComponentInParent<Rigidbody>();
     c->family_ = family ? static_cast<const void*>(family) : static_cast<const void*>(o);
-    b2FixtureDef def = FixtureDef(c, c->isTrigger_, c->friction_);
     if (Rigidbody* rb = RideTarget(c)) {
         EnsureBody(rb);
-        b2Fixture* f = c->CreateFixture(*rb->body_, def, Scaled(c->offset_, rb->syncedScale_),
-                                        rb->syncedScale_);
+        const bool child = rb->gameObject() != o;
+        const Placement at = PlacementOn(c, rb);
+        b2Fixture* f = c->CreateFixture(
+            *rb->body_, FixtureDef(c, c->isTrigger_, c->friction_, child), at.centre, at.scale);
         if (!f) {
             return;
         }
         c->fixture_ = f;
         c->rider_ = rb;
         rb->riders_.push_back(c);
-        if (c->layer_ != rb->layer_) {
-            rb->layer_ = -1;  // look at every rider's layer at the next step
+        if (child) {
+            c->syncedPosition_ = at.centre;
+            c->syncedScale_ = at.scale;
+            Follow(c);
+        } else {
+            if (c->layer_ != rb->layer_) {
+                rb->layer_ = -1;  // look at every rider's layer at the next step
+            }
+            PoseDirty(rb);
+            RefreshMass(rb);
         }
-        RefreshMass(rb);
     } else {
+        b2FixtureDef def = FixtureDef(c, c->isTrigger_, c->friction_, false);
         Vec2 scale = o->LossyScale();
         Vec2 position = OwnBodyPosition(o, c->offset_);
         float rotation = o->Rotation();
@@ -456,6 +654,7 @@ void Physics::AttachCollider(Collider* c) {
         c->syncedScale_ = scale;
         c->ownIndex_ = static_cast<int>(ownBodies_.size());
         ownBodies_.push_back(c);
+        Follow(c);
     }
     ++c->epoch_;
 }
@@ -465,6 +664,7 @@ void Physics::DetachCollider(Collider* c) {
         return;
     }
     // Box2D ends the shape's contacts as it goes; the reports keep the ends for the next step.
+    Unfollow(c);
     if (Rigidbody* rb = c->rider_) {
         rb->body_->DestroyFixture(c->fixture_);
         c->fixture_ = nullptr;
@@ -495,10 +695,9 @@ void Physics::ReleaseCollider(Collider* c) {
 
 void Physics::RebuildFixture(Collider* c) {
     b2Body* body = c->rider_ ? c->rider_->body_ : c->ownBody_;
-    Vec2 scale = c->rider_ ? c->rider_->syncedScale_ : c->syncedScale_;
-    Vec2 centre = c->rider_ ? Scaled(c->offset_, scale) : Vec2{};
-    b2Fixture* fresh =
-        c->CreateFixture(*body, FixtureDef(c, c->isTrigger_, c->friction_), centre, scale);
+    const Placement at = c->rider_ ? PlacementOn(c, c->rider_) : Placement{Vec2{}, c->syncedScale_};
+    b2Fixture* fresh = c->CreateFixture(
+        *body, FixtureDef(c, c->isTrigger_, c->friction_, RidesChild(c)), at.centre, at.scale);
     if (!fresh) {
         return;  // keep the shape it had
     }
@@ -515,7 +714,8 @@ void Physics::ColliderShapeChanged(Collider* c) {
         return;
     }
     if (Rigidbody* rb = c->rider_) {
-        if (c->Reshape(*c->fixture_, Scaled(c->offset_, rb->syncedScale_), rb->syncedScale_)) {
+        const Placement at = PlacementOn(c, rb);
+        if (c->Reshape(*c->fixture_, at.centre, at.scale)) {
             RefreshBounds(rb->body_);
             RefreshMass(rb);
         } else {
@@ -524,6 +724,7 @@ void Physics::ColliderShapeChanged(Collider* c) {
         return;
     }
     // An offset moves the own body at the next step; the shape itself sits at its centre.
+    PoseDirty(c);
     if (c->Reshape(*c->fixture_, Vec2{}, c->syncedScale_)) {
         RefreshBounds(c->ownBody_);
     } else {
@@ -545,8 +746,12 @@ void Physics::ColliderFrictionChanged(Collider* c) {
 }
 
 void Physics::ReshapeRiders(Rigidbody* rb) {
+    // A child's trigger hears of the scale itself and follows on its own.
     bool inPlace = false;
     for (Collider* c : rb->riders_) {
+        if (RidesChild(c)) {
+            continue;
+        }
         if (c->Reshape(*c->fixture_, Scaled(c->offset_, rb->syncedScale_), rb->syncedScale_)) {
             inPlace = true;
         } else {
@@ -572,6 +777,9 @@ bool Physics::ShouldCollide(b2Fixture* fa, b2Fixture* fb) const {
     // not wake a body that sleeps: wake both, so the overlap is seen at once.
     fa->GetBody()->SetAwake(true);
     fb->GetBody()->SetAwake(true);
+    auto* self = const_cast<Physics*>(this);
+    self->WatchBody(fa->GetBody());
+    self->WatchBody(fb->GetBody());
     return true;
 }
 
@@ -613,12 +821,16 @@ void Physics::EnsureBody(Rigidbody* rb) {
     if (rb->index_ < 0) {
         rb->index_ = static_cast<int>(bodies_.size());
         bodies_.push_back(rb);
+        o->AddPoseFollower(rb);
     }
+    rb->layer_ = -1;  // its riders' layers are looked at in the next step
+    PoseDirty(rb);
 }
 
-void Physics::PlaceColliders(Rigidbody* rb) {
-    // Each collider of the object goes to the body it belongs on now.
-    const auto& components = rb->gameObject()->Components();
+void Physics::PlaceColliders(GameObject* o) {
+    // Each collider of the object, and the triggers of its children, go to the body they belong
+    // on now.
+    const auto& components = o->Components();
     for (size_t i = 0; i < components.size(); ++i) {
         Collider* c = dynamic_cast<Collider*>(components[i].get());
         if (c && c->fixture_ && c->rider_ != RideTarget(c)) {
@@ -626,11 +838,14 @@ void Physics::PlaceColliders(Rigidbody* rb) {
             AttachCollider(c);
         }
     }
+    for (int i = 0; i < o->ChildCount(); ++i) {
+        PlaceColliders(o->Child(i));
+    }
 }
 
 void Physics::EnableBody(Rigidbody* rb) {
     EnsureBody(rb);
-    PlaceColliders(rb);
+    PlaceColliders(rb->gameObject());
 }
 
 void Physics::DisableBody(Rigidbody* rb) {
@@ -648,14 +863,21 @@ void Physics::DisableBody(Rigidbody* rb) {
     }
     rb->body_->SetEnabled(false);
     ForgetMoved(rb);
+    LeaveBodies(rb);
+    rb->moving_ = false;
+}
+
+void Physics::LeaveBodies(Rigidbody* rb) {
+    Unwatch(rb);
+    std::erase(steered_, rb);
     if (rb->index_ >= 0) {
         size_t i = static_cast<size_t>(rb->index_);
         bodies_[i] = bodies_.back();
         bodies_[i]->index_ = rb->index_;
         bodies_.pop_back();
         rb->index_ = -1;
+        rb->gameObject()->RemovePoseFollower(rb);
     }
-    rb->moving_ = false;
 }
 
 void Physics::ReleaseBody(Rigidbody* rb) {
@@ -667,15 +889,9 @@ void Physics::ReleaseBody(Rigidbody* rb) {
         DetachCollider(c);
     }
     ForgetMoved(rb);
-    if (rb->index_ >= 0) {
-        size_t i = static_cast<size_t>(rb->index_);
-        bodies_[i] = bodies_.back();
-        bodies_[i]->index_ = rb->index_;
-        bodies_.pop_back();
-        rb->index_ = -1;
-    }
     world_->DestroyBody(rb->body_);
     rb->body_ = nullptr;
+    LeaveBodies(rb);
 }
 
 void Physics::BodyTypeChanged(Rigidbody* rb) {
@@ -685,7 +901,8 @@ void Physics::BodyTypeChanged(Rigidbody* rb) {
     rb->body_->SetType(B2Type(rb->type_));
     RefreshMass(rb);
     if (rb->index_ >= 0) {
-        PlaceColliders(rb);
+        Watch(rb);
+        PlaceColliders(rb->gameObject());
     }
 }
 

@@ -33,7 +33,9 @@ struct RaycastHit {
 // 2D physics on Box2D. One world unit is one metre, y up. The world steps at the engine's fixed
 // step; before each step the bodies of objects that code moved are teleported, after it the
 // moving bodies are copied back to their objects and the contacts that began or ended are
-// reported (see ContactReports).
+// reported (see ContactReports). Objects tell their bodies and shapes when code moves them
+// (GameObject's setters), so a step looks only at the bodies that are awake or were moved: a
+// world at rest costs little more than Box2D's own step.
 //
 // Layers: GameObject::layer is an index into a registry of up to 32 names with "Default" at 0.
 // LayerByName registers a name on first use (content names layers, "layer": "Hurtbox");
@@ -88,11 +90,19 @@ public:
     Collider* Resolve(ColliderHandle handle) const;
     int BodyCount() const;
     b2World& Box2D() { return *world_; }
+    // Bodies Box2D keeps awake that the steps do not look at: always 0 unless the engine lost
+    // track of one (for checks).
+    int UnwatchedAwakeBodies() const;
 
 private:
     friend class Collider;
     friend class Rigidbody;
+    friend class ContactReports;
     class Filter;
+    struct Placement {
+        Vec2 centre;  // of the shape, in its body's frame
+        Vec2 scale;   // the object's world scale
+    };
 
     // For the components.
     void AttachCollider(Collider* c);
@@ -109,7 +119,8 @@ private:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) const;
     Rigidbody* RideTarget(const Collider* c) const;
     void EnsureBody(Rigidbody* rb);
-    void PlaceColliders(Rigidbody* rb);
+    void PlaceColliders(GameObject* o);
+    void LeaveBodies(Rigidbody* rb);
     void RebuildFixture(Collider* c);
     void ReshapeRiders(Rigidbody* rb);
     void CheckLayer(Collider* c);
@@ -118,14 +129,32 @@ private:
     void SyncIn(float dt);
     void SyncOut();
     void ForgetMoved(Rigidbody* rb);
+    // Bodies a step looks at: awake ones, and those code moved, pushed or woke.
+    void Watch(Rigidbody* rb);
+    void Unwatch(Rigidbody* rb);
+    void WatchBody(b2Body* body);
+    void WatchTouching(b2Body* body);
+    void WatchWokenNeighbours();
+    void PoseDirty(Rigidbody* rb);
+    void PoseDirty(Collider* c);
+    void SyncBodyPose(Rigidbody* rb);
+    void SyncOwnBody(Collider* c);
+    void SyncChildRider(Collider* c);
+    void Follow(Collider* c);
+    void Unfollow(Collider* c);
+    bool RidesChild(const Collider* c) const;
+    Placement PlacementOn(const Collider* c, const Rigidbody* rb) const;
 
     PhysicsLayers layers_;
-    std::vector<Rigidbody*> bodies_;     // active bodies
-    std::vector<Rigidbody*> moved_;      // bodies that moved in the last step
-    std::vector<Rigidbody*> placed_;     // bodies put between steps for drawing
-    std::vector<Collider*> ownBodies_;   // colliders in the world on bodies of their own
-    std::vector<Collider*> slots_;       // by handle slot
-    std::vector<uint32_t> generations_;  // by handle slot
+    std::vector<Rigidbody*> bodies_;      // active bodies
+    std::vector<Rigidbody*> moved_;       // bodies that moved in the last step
+    std::vector<Rigidbody*> placed_;      // bodies put between steps for drawing
+    std::vector<Rigidbody*> watched_;     // bodies the next step looks at (nullptr: gone)
+    std::vector<Rigidbody*> steered_;     // bodies moved by MovePosition in this step
+    std::vector<Collider*> movedShapes_;  // own bodies and child riders whose object moved
+    std::vector<Collider*> ownBodies_;    // colliders in the world on bodies of their own
+    std::vector<Collider*> slots_;        // by handle slot
+    std::vector<uint32_t> generations_;   // by handle slot
     std::vector<uint32_t> freeSlots_;
     bool hasLayerTable_ = false;
     std::unique_ptr<ContactReports> reports_;

@@ -58,6 +58,13 @@ void Rigidbody::OnDisable() {
     world().physics().DisableBody(this);
 }
 
+void Rigidbody::PoseChanged(const GameObject& changed, uint8_t change) {
+    if (syncing_ && &changed == gameObject() && change == kPoseMoved) {
+        return;  // the physics itself put it there
+    }
+    world().physics().PoseDirty(this);
+}
+
 Vec2 Rigidbody::Velocity() const {
     if (!body_) {
         return velocity_;
@@ -72,11 +79,13 @@ void Rigidbody::SetVelocity(Vec2 velocity) {
         return;
     }
     body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+    world().physics().Watch(this);
 }
 
 void Rigidbody::AddForce(Vec2 force) {
     if (body_ && body_->IsEnabled()) {
         body_->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+        world().physics().Watch(this);
     }
 }
 
@@ -89,6 +98,7 @@ void Rigidbody::AddImpulse(Vec2 impulse) {
         return;
     }
     body_->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
+    world().physics().Watch(this);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
@@ -112,6 +122,9 @@ void Rigidbody::SetType(BodyType type) {
 void Rigidbody::MovePosition(Vec2 target) {
     moving_ = true;
     moveTarget_ = target;
+    if (gameObject()) {
+        world().physics().Watch(this);
+    }
 }
 
 void Rigidbody::SetGravityScale(float scale) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Math.h"
 
 class b2Body;
@@ -20,8 +21,10 @@ enum class BodyType { Dynamic, Kinematic, Static };
 //
 // The body lives while the object is active: a deactivated object's body leaves the world
 // and keeps its velocity for when it comes back. Placing the object in code teleports the body
-// at the next step; after each step the body's place is copied back to the object.
-class Rigidbody : public Component {
+// at the next step; after each step the body's place is copied back to the object. A body at
+// rest costs nothing per step: only bodies that are awake, or that code moved or pushed, are
+// looked at.
+class Rigidbody : public Component, public PoseFollower {
 public:
     ~Rigidbody() override;
     const char* TypeName() const override { return "Rigidbody"; }
@@ -29,6 +32,7 @@ public:
     void HashState(StateHasher& hasher) const override;
     void OnEnable() override;
     void OnDisable() override;
+    void PoseChanged(const GameObject& changed, uint8_t change) override;
 
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
@@ -76,6 +80,9 @@ private:
     bool freezeY_ = false;
     bool moving_ = false;
     bool movedInStep_ = false;  // listed in Physics::moved_
+    bool poseDirty_ = false;    // its object (or a parent) was moved or changed since the step
+    bool syncing_ = false;      // the physics itself is putting its object where the body is
+    int watchIndex_ = -1;       // place in Physics::watched_
 
     float gravityScale_ = 1.0f;
     float mass_ = 1.0f;

@@ -47,6 +47,7 @@ void Animator::HashState(StateHasher& hasher) const {
 }
 
 void Animator::OnEnable() {
+    Changed();
     if (restartOnEnable_) {
         restartOnEnable_ = false;
         Restart();
@@ -69,6 +70,7 @@ void Animator::SetController(const AnimatorController* controller) {
 }
 
 void Animator::Restart() {
+    Changed();
     triggers_.assign(controller_ ? controller_->triggers.size() : 0, 0);
     bools_.assign(controller_ ? controller_->bools.size() : 0, 0);
     state_ = -1;
@@ -111,6 +113,7 @@ void Animator::SetTrigger(std::string_view name) {
     int i = Parameter(true, name);
     if (i >= 0) {
         triggers_[static_cast<size_t>(i)] = 1;
+        Changed();
     }
 }
 
@@ -118,6 +121,7 @@ void Animator::ResetTrigger(std::string_view name) {
     int i = Parameter(true, name);
     if (i >= 0) {
         triggers_[static_cast<size_t>(i)] = 0;
+        Changed();
     }
 }
 
@@ -130,6 +134,7 @@ void Animator::SetBool(std::string_view name, bool value) {
     int i = Parameter(false, name);
     if (i >= 0) {
         bools_[static_cast<size_t>(i)] = value ? 1 : 0;
+        Changed();
     }
 }
 
@@ -173,6 +178,7 @@ void Animator::Play(std::string_view stateName) {
 }
 
 void Animator::Enter(int state) {
+    Changed();
     state_ = state;
     time_ = 0.0;
     passes_ = 0;
@@ -298,7 +304,22 @@ void Animator::Advance(float dt) {
     if (!controller_ || state_ < 0 || !(dt > 0.0f)) {
         return;
     }
-    TakeTransition();
+    if (quiet_ && changes_ == quietChanges_) {
+        // Nothing was set since the last full advance found nothing to do: unless the clip
+        // reaches its next frame, event or end, only its time moves on (exactly as below).
+        const double rate = static_cast<double>(std::max(speed, 0.0f)) * State()->speed;
+        if (rate <= 0.0 || AtClipEnd()) {
+            return;
+        }
+        const double time = time_ + static_cast<double>(dt) * rate;
+        if (time + kClipTimeSlack < quietUntil_) {
+            time_ = time;
+            return;
+        }
+    }
+    const unsigned changesBefore = changes_;
+    const bool endedBefore = AtClipEnd();
+    const bool took = TakeTransition();
     double realLeft = dt;
     for (int hop = 0; hop < kMaxTransitionsPerAdvance; ++hop) {
         const double rate = static_cast<double>(std::max(speed, 0.0f)) * State()->speed;
@@ -318,6 +339,29 @@ void Animator::Advance(float dt) {
         }
     }
     ShowFrame();
+    // A clip that ended in this advance has yet to offer its end to the transitions.
+    quiet_ = !took && changes_ == changesBefore && (endedBefore || !AtClipEnd());
+    if (quiet_) {
+        NoteQuietStretch();
+    }
+}
+
+void Animator::NoteQuietStretch() {
+    quietChanges_ = changes_;
+    const AnimationClip& clip = *Clip();
+    double until = clip.length;
+    if (nextEvent_ < clip.events.size()) {
+        until = std::min(until, clip.events[nextEvent_].time);
+    }
+    if (clip.sheet && clip.fps > 0.0f && !clip.frames.empty()) {
+        const int frame = clip.FrameAt(time_);
+        if (static_cast<size_t>(frame) + 1 < clip.frames.size()) {
+            // A little early, so rounding can never let a frame change slip by.
+            constexpr double kMargin = 1e-9;
+            until = std::min(until, (frame + 1) / static_cast<double>(clip.fps) - kMargin);
+        }
+    }
+    quietUntil_ = until;
 }
 
 void Animator::ShowFrame() {

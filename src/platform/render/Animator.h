@@ -88,6 +88,10 @@ private:
     // Index of a trigger (or bool); -1, logged once, when the machine has none of that name.
     int Parameter(bool trigger, std::string_view name) const;
     void Restart();
+    void Changed() { ++changes_; }
+    // After a full advance that changed nothing: how far the clip may play before anything
+    // shows, fires or ends, so the advances until then only move the time on.
+    void NoteQuietStretch();
 
     const AnimatorController* controller_ = nullptr;
     std::vector<unsigned char> triggers_;
@@ -103,6 +107,10 @@ private:
     const SpriteSheet* shownSheet_ = nullptr;
     int shownFrame_ = -1;
     bool restartOnEnable_ = false;
+    unsigned changes_ = 0;       // counts parameter changes and state entries
+    unsigned quietChanges_ = 0;  // `changes_` when the quiet stretch was measured
+    bool quiet_ = false;         // nothing but time passes until `quietUntil_`
+    double quietUntil_ = 0.0;    // clip seconds
 };
 
 }  // namespace sb

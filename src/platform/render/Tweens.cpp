@@ -67,7 +67,7 @@ bool Tweens::Has(uint64_t id) const {
 }
 
 void Tweens::StartShake(GameObject* object, Vec2 amplitude, float duration) {
-    Vec2 rest = object->localPosition;
+    Vec2 rest = object->LocalPosition();
     auto old = std::find_if(shakes_.begin(), shakes_.end(),
                             [object](const Shake& s) { return s.object == object->id(); });
     if (old != shakes_.end()) {
@@ -75,7 +75,7 @@ void Tweens::StartShake(GameObject* object, Vec2 amplitude, float duration) {
         shakes_.erase(old);
     }
     if (duration <= 0.0f) {
-        object->localPosition = rest;
+        object->SetLocalPosition(rest);
         return;
     }
     Shake s;
@@ -107,7 +107,7 @@ bool Tweens::AdvanceShake(Shake& s, float dt) {
     }
     s.time += dt;
     if (s.time >= s.duration) {
-        o->localPosition = s.rest;
+        o->SetLocalPosition(s.rest);
         return false;
     }
     // Targets sit at fixed times, so the shake is the same whatever the frame rate.
@@ -118,7 +118,7 @@ bool Tweens::AdvanceShake(Shake& s, float dt) {
         s.to = ShakeTarget(s, s.segment + 1);
     }
     float t = s.time * kShakeRate - static_cast<float>(s.segment);
-    o->localPosition = s.rest + Lerp(s.from, s.to, Clamp(t, 0.0f, 1.0f));
+    o->SetLocalPosition(s.rest + Lerp(s.from, s.to, Clamp(t, 0.0f, 1.0f)));
     return true;
 }
 
@@ -159,7 +159,7 @@ void Tweens::KillAll(GameObject* object) {
     uint64_t id = object->id();
     for (const Shake& s : shakes_) {
         if (s.object == id) {
-            object->localPosition = s.rest;
+            object->SetLocalPosition(s.rest);
         }
     }
     shakes_.erase(std::remove_if(shakes_.begin(), shakes_.end(),

@@ -123,6 +123,7 @@ private:
     bool startQueued_ = false;
     bool onEnabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool retired_ = false;          // OnDestroy ran (or the object went before it woke)
+    bool doomed_ = false;           // its object is destroyed (it gets no more frame calls)
     int liveIndex_ = -1;            // place in the world's list of woken components
     uint8_t frameHooks_ = kAllFrameHooks;
     std::vector<NamedCall> calls_;

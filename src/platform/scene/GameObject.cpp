@@ -36,36 +36,105 @@ GameObject::~GameObject() {
 }
 
 Vec2 GameObject::TransformPoint(Vec2 local) const {
-    Vec2 scaled{local.x * localScale.x, local.y * localScale.y};
-    Vec2 p = Rotate(scaled, localRotation) + localPosition;
+    Vec2 scaled{local.x * localScale_.x, local.y * localScale_.y};
+    Vec2 p = Rotate(scaled, localRotation_) + localPosition_;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vec2 GameObject::InverseTransformPoint(Vec2 world) const {
     Vec2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = Rotate(p - localPosition, -localRotation);
-    return {localScale.x != 0.0f ? p.x / localScale.x : 0.0f,
-            localScale.y != 0.0f ? p.y / localScale.y : 0.0f};
+    p = Rotate(p - localPosition_, -localRotation_);
+    return {localScale_.x != 0.0f ? p.x / localScale_.x : 0.0f,
+            localScale_.y != 0.0f ? p.y / localScale_.y : 0.0f};
 }
 
 Vec2 GameObject::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void GameObject::SetPosition(Vec2 world) {
-    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 float GameObject::Rotation() const {
-    return localRotation + (parent_ ? parent_->Rotation() : 0.0f);
+    return localRotation_ + (parent_ ? parent_->Rotation() : 0.0f);
 }
 
 Vec2 GameObject::LossyScale() const {
     if (!parent_) {
-        return localScale;
+        return localScale_;
     }
     Vec2 p = parent_->LossyScale();
-    return {p.x * localScale.x, p.y * localScale.y};
+    return {p.x * localScale_.x, p.y * localScale_.y};
+}
+
+void GameObject::SetLocalPosition(Vec2 position) {
+    if (position != localPosition_) {
+        localPosition_ = position;
+        PoseChangedHere(kPoseMoved);
+    }
+}
+
+void GameObject::SetLocalRotation(float degrees) {
+    if (degrees != localRotation_) {
+        localRotation_ = degrees;
+        PoseChangedHere(kPoseMoved);
+    }
+}
+
+void GameObject::SetLocalScale(Vec2 scale) {
+    if (scale != localScale_) {
+        localScale_ = scale;
+        PoseChangedHere(kPoseScaled);
+    }
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) {
+        return;
+    }
+    layer_ = layer;
+    for (PoseFollower* f : followers_) {
+        f->PoseChanged(*this, kPoseLayer);
+    }
+}
+
+void GameObject::PoseChangedHere(uint8_t change) {
+    if (followersBelow_ > 0) {
+        TellFollowers(*this, change);
+    }
+}
+
+void GameObject::TellFollowers(const GameObject& changed, uint8_t change) const {
+    for (PoseFollower* f : followers_) {
+        f->PoseChanged(changed, change);
+    }
+    for (const auto& c : children_) {
+        if (c->followersBelow_ > 0) {
+            c->TellFollowers(changed, change);
+        }
+    }
+}
+
+void GameObject::AddPoseFollower(PoseFollower* follower) {
+    if (std::find(followers_.begin(), followers_.end(), follower) == followers_.end()) {
+        followers_.push_back(follower);
+        CountFollowersUp(1);
+    }
+}
+
+void GameObject::RemovePoseFollower(PoseFollower* follower) {
+    auto it = std::find(followers_.begin(), followers_.end(), follower);
+    if (it != followers_.end()) {
+        followers_.erase(it);
+        CountFollowersUp(-1);
+    }
+}
+
+void GameObject::CountFollowersUp(int delta) {
+    for (GameObject* o = this; o; o = o->parent_) {
+        o->followersBelow_ += delta;
+    }
 }
 
 GameObject* GameObject::Child(int index) const {
@@ -106,6 +175,7 @@ GameObject* GameObject::Root() {
 
 GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
+    CountFollowersUp(child->followersBelow_);
     child->RefreshActiveInHierarchy(activeInHierarchy_);
     children_.push_back(std::move(child));
     return children_.back().get();
@@ -120,6 +190,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
     }
     std::unique_ptr<GameObject> out = std::move(*it);
     children_.erase(it);
+    CountFollowersUp(-out->followersBelow_);
     out->parent_ = nullptr;
     return out;
 }
@@ -145,6 +216,8 @@ void GameObject::SetParent(GameObject* newParent) {
         world_->AdoptRoot(std::move(self));
     }
     SetPosition(worldPos);
+    // Its rotation and scale in the world come from the new parents now.
+    PoseChangedHere(kPoseMoved | kPoseScaled | kPoseReparent);
     if (live && wasActive != activeInHierarchy_) {
         // Moving under an inactive parent (or out of one) behaves like toggling the object.
         bool now = activeInHierarchy_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,26 @@
 namespace sb {
 
 class World;
+class GameObject;
+
+// What changed about an object, as told to the engine parts that follow its pose.
+enum PoseChange : uint8_t {
+    kPoseMoved = 1,     // position or rotation
+    kPoseScaled = 2,    // scale
+    kPoseLayer = 4,     // the object's own physics layer (told to its own followers only)
+    kPoseReparent = 8,  // moved under another parent
+};
+
+// An engine part that follows an object's pose (a physics body or shape). It is told of every
+// change to that object's transform and to any of its parents', so it never needs to look each
+// frame; it should only note the change and act on it later.
+class PoseFollower {
+public:
+    virtual void PoseChanged(const GameObject& changed, uint8_t change) = 0;
+
+protected:
+    ~PoseFollower() = default;
+};
 
 // A scene object: name, tag, layer, an active flag, a parent and ordered children, a transform
 // relative to the parent, and its components. The world owns root objects; each object owns
@@ -27,12 +48,22 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
 
-    // Transform relative to the parent; rotation in degrees about z.
-    Vec2 localPosition;
-    float localRotation = 0.0f;
-    Vec2 localScale{1.0f, 1.0f};
+    // The physics layer (an index of Physics' layer names).
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+
+    // Transform relative to the parent; rotation in degrees about z. Every change goes through
+    // the setters, which tell the followers of this object and of its children: that is how
+    // the physics knows which resting bodies code has moved.
+    Vec2 LocalPosition() const { return localPosition_; }
+    float LocalRotation() const { return localRotation_; }
+    Vec2 LocalScale() const { return localScale_; }
+    void SetLocalPosition(Vec2 position);
+    void SetLocalRotation(float degrees);
+    void SetLocalScale(Vec2 scale);
+    // Mirrors the x scale: the object turns to face the other way.
+    void FlipX() { SetLocalScale({-localScale_.x, localScale_.y}); }
 
     Vec2 Position() const;
     void SetPosition(Vec2 world);
@@ -117,9 +148,16 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return children_; }
     bool live = false;  // woken into the running world
 
+    // For the engine parts that follow this object's pose; a follower leaves before it goes.
+    void AddPoseFollower(PoseFollower* follower);
+    void RemovePoseFollower(PoseFollower* follower);
+
 private:
     friend class World;
     void RefreshActiveInHierarchy(bool parentActive);
+    void PoseChangedHere(uint8_t change);
+    void TellFollowers(const GameObject& changed, uint8_t change) const;
+    void CountFollowersUp(int delta);
 
     World* world_;
     uint64_t id_ = 0;
@@ -130,6 +168,12 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool deactivating_ = false;  // its components are being told it went inactive
+    int layer_ = 0;
+    Vec2 localPosition_;
+    float localRotation_ = 0.0f;
+    Vec2 localScale_{1.0f, 1.0f};
+    std::vector<PoseFollower*> followers_;
+    int followersBelow_ = 0;  // followers of this object and of everything under it
 };
 
 }  // namespace sb

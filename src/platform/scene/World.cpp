@@ -338,11 +338,18 @@ bool World::DeactivationUnder(GameObject* object) const {
     return found;
 }
 
+void World::MarkDestroyed(GameObject* o) {
+    o->destroyed_ = true;
+    for (const auto& c : o->Components()) {
+        c->doomed_ = true;
+    }
+}
+
 void World::Destroy(GameObject* object) {
     if (!object || object->destroyed_) {
         return;
     }
-    ForEachPreOrder(object, [](GameObject* o) { o->destroyed_ = true; });
+    ForEachPreOrder(object, [](GameObject* o) { MarkDestroyed(o); });
     toDestroy_.push_back(object->id());
 }
 
@@ -366,7 +373,7 @@ void World::RetireComponents(GameObject* object) {
         std::vector<GameObject*> all;
         ForEachPreOrder(object, [&](GameObject* o) { all.push_back(o); });
         for (GameObject* o : all) {
-            o->destroyed_ = true;
+            MarkDestroyed(o);
             for (size_t i = 0; i < o->Components().size(); ++i) {
                 DisableComponent(o->Components()[i].get());
             }
@@ -621,7 +628,9 @@ void World::RunHook(FrameHook hook) {
     size_t count = callees.size();
     for (size_t i = 0; i < count && i < callees.size(); ++i) {
         Component* c = callees[i];
-        if (!c || !c->started_ || !c->IsActiveAndEnabled()) {
+        // As IsActiveAndEnabled, from the component alone: OnEnable ran and OnDisable has
+        // not, and its object is not going.
+        if (!c || !c->started_ || !c->onEnabledCalled_ || c->doomed_) {
             continue;
         }
         switch (hook) {
@@ -681,9 +690,9 @@ uint64_t World::StateHash() const {
         ForEachPreOrder(root.get(), [&](GameObject* o) {
             h.Add(o->name);
             h.Add(o->ActiveSelf());
-            h.Add(o->localPosition.x);
-            h.Add(o->localPosition.y);
-            h.Add(o->localScale.x);
+            h.Add(o->LocalPosition().x);
+            h.Add(o->LocalPosition().y);
+            h.Add(o->LocalScale().x);
             for (const auto& c : o->Components()) {
                 c->HashState(h);
             }

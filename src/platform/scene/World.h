@@ -142,6 +142,7 @@ private:
     bool DeactivationUnder(GameObject* object) const;
     void RunHook(FrameHook hook);
     const std::vector<Component*>& Callees(FrameHook hook);
+    static void MarkDestroyed(GameObject* o);
     void DestroyMarked();
     void DestroyNow(GameObject* object);
     void RetireComponents(GameObject* object);

@@ -27,7 +27,7 @@ void RowLayout::Arrange() {
         GameObject* child = gameObject()->Child(i);
         Widget* widget = child->ActiveSelf() ? child->GetComponent<Widget>() : nullptr;
         if (widget) {
-            total += widget->size.x * child->localScale.x + (shown.empty() ? 0.0f : spacing);
+            total += widget->size.x * child->LocalScale().x + (shown.empty() ? 0.0f : spacing);
             shown.push_back(widget);
         }
     }
@@ -36,7 +36,7 @@ void RowLayout::Arrange() {
         widget->anchor = {0.0f, widget->anchor.y};
         widget->pivot = {0.0f, widget->pivot.y};
         widget->offset.x = x;
-        x += widget->size.x * widget->gameObject()->localScale.x + spacing;
+        x += widget->size.x * widget->gameObject()->LocalScale().x + spacing;
     }
 }
 

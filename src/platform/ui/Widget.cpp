@@ -41,7 +41,7 @@ ScreenRect Widget::Rect() const {
         parent = ScreenRect{at.x, at.y, 0.0f, 0.0f};
     }
     // The object's own scale grows or shrinks the widget about its pivot (button punch, popups).
-    Vec2 scale = gameObject()->localScale;
+    Vec2 scale = gameObject()->LocalScale();
     float w = size.x * scale.x;
     float h = size.y * scale.y;
     float ax = parent.x + parent.w * anchor.x + offset.x;

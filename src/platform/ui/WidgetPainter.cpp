@@ -200,7 +200,7 @@ void WidgetPainter::Draw(const Text& text) {
         return;
     }
     const ScreenLayout& layout = canvas_.layout();
-    float size = static_cast<float>(text.fontSize) * std::fabs(text.gameObject()->localScale.y) *
+    float size = static_cast<float>(text.fontSize) * std::fabs(text.gameObject()->LocalScale().y) *
                  layout.scale;
     int pixelSize = std::clamp(static_cast<int>(std::lround(size)), 1, kLargestFont);
     TextCache::Align align = text.align == "left"    ? TextCache::Align::kLeft

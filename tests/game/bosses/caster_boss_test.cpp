@@ -84,7 +84,8 @@ TEST_F(CasterBossTest, TheShieldBlocksBlowsFromBothSides) {
     for (float heroX : {x - 1.5f, x + 1.5f}) {
         PlaceHero(heroX);
         // The hero faces the boss, or strikes its back.
-        Hero()->gameObject()->localScale.x = heroX < x ? 1.0f : -1.0f;
+        Hero()->gameObject()->SetLocalScale(
+            {heroX < x ? 1.0f : -1.0f, Hero()->gameObject()->LocalScale().y});
         world->audio().ClearPlayed();
         boss->GetDamage(10.0f, nullptr);
         EXPECT_FLOAT_EQ(boss->health, health) << heroX;
@@ -122,7 +123,8 @@ TEST_F(CasterBossTest, TheCastsUltimateWarnsThenHurtsAndIsGone) {
 TEST_F(CasterBossTest, TheFifthBossRaisesAFireOnEachSide) {
     AI_Boss5* boss = Fighting<AI_Boss5>("BOSS 5", "Boss_5");
     const sb::Vec2 at = boss->gameObject()->Position();
-    boss->gameObject()->localScale.x = 1.0f;  // whatever its facing
+    boss->gameObject()->SetLocalScale(
+        {1.0f, boss->gameObject()->LocalScale().y});  // whatever its facing
     boss->Cast();
     std::vector<UltimateAttack*> made = Ultimates();
     ASSERT_EQ(made.size(), 2u);

@@ -46,7 +46,7 @@ TEST_F(EnemyHitTest, AnOrdinaryHitLowersHealthAndShowsBloodANumberATintAndAPush)
 
     auto blood = Active("BloodEffect");
     ASSERT_EQ(blood.size(), 1u);
-    EXPECT_LT(blood[0]->localScale.x, 0.0f) << "the hero faces right: the blood is mirrored";
+    EXPECT_LT(blood[0]->LocalScale().x, 0.0f) << "the hero faces right: the blood is mirrored";
     auto* ps = blood[0]->Child(0)->GetComponent<sb::ParticleEffect>();
     EXPECT_EQ(ps->startColor, e.brain->data->bloodColor);
     EXPECT_TRUE(ps->IsEmitting());
@@ -77,9 +77,9 @@ TEST_F(EnemyHitTest, AnOrdinaryHitLowersHealthAndShowsBloodANumberATintAndAPush)
     EXPECT_FALSE(e.body->isPush);
     EXPECT_EQ(sb::Log::Count("FinishPush"), 1);
     // Hit from outside its sight, it turns about after its delay.
-    EXPECT_GT(e.object->localScale.x, 0.0f);
+    EXPECT_GT(e.object->LocalScale().x, 0.0f);
     Seconds(0.25f);
-    EXPECT_LT(e.object->localScale.x, 0.0f);
+    EXPECT_LT(e.object->LocalScale().x, 0.0f);
 }
 
 TEST_F(EnemyHitTest, ShownDamageRoundsHalvesToTheEvenNeighbour) {
@@ -132,9 +132,9 @@ TEST_F(EnemyHitTest, BlockedHitsShowBlockPushButHurtNothing) {
         EXPECT_GT(blue.b, blue.r);
         EXPECT_EQ(e.body->rend->color, kWhite);
         EXPECT_TRUE(e.body->isPush);
-        const float facing = e.object->localScale.x;
+        const float facing = e.object->LocalScale().x;
         Seconds(e.brain->data->turnAroundDelay + 0.05f);
-        EXPECT_EQ(e.object->localScale.x, c.turns ? -facing : facing);
+        EXPECT_EQ(e.object->LocalScale().x, c.turns ? -facing : facing);
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(EnemyHitTest, CriticalHitsFollowTheChanceAndTheMultiplier) {
         }
         sb::Text* label = Label(Number());
         EXPECT_EQ(label->text, c.critical ? "16" : "10");
-        EXPECT_FLOAT_EQ(label->gameObject()->localScale.x, c.critical ? 1.6f : 1.0f);
+        EXPECT_FLOAT_EQ(label->gameObject()->LocalScale().x, c.critical ? 1.6f : 1.0f);
         EXPECT_EQ(label->color.g < 0.5f, c.critical) << "critical numbers are red";
         EXPECT_EQ(e.body->rend->color, kTint);
     }
@@ -211,9 +211,9 @@ TEST_F(EnemyHitTest, AHitTurnsTheEnemyAboutOnlyWhenTheHeroIsOutOfSight) {
         e.hurtbox->GetDamage(10.0f, nullptr);
         const float delay = e.brain->data->turnAroundDelay;
         Seconds(delay - 0.05f);
-        EXPECT_LT(e.object->localScale.x, 0.0f) << "not before the turn's delay";
+        EXPECT_LT(e.object->LocalScale().x, 0.0f) << "not before the turn's delay";
         Seconds(0.1f);
-        EXPECT_EQ(e.object->localScale.x > 0.0f, !inSight);
+        EXPECT_EQ(e.object->LocalScale().x > 0.0f, !inSight);
     }
 }
 
@@ -241,8 +241,8 @@ TEST_F(EnemyHitTest, AShotIsNeverCriticalNeverPushesOrTurnsYetUsesItsDraw) {
     EXPECT_EQ(world->random.Next(), afterShot);
 
     Seconds(shotAt.brain->data->turnAroundDelay + 0.1f);
-    EXPECT_GT(shotAt.object->localScale.x, 0.0f) << "a shot does not turn it";
-    EXPECT_LT(struck.object->localScale.x, 0.0f);
+    EXPECT_GT(shotAt.object->LocalScale().x, 0.0f) << "a shot does not turn it";
+    EXPECT_LT(struck.object->LocalScale().x, 0.0f);
 }
 
 TEST_F(EnemyHitTest, TwoQuickHitsKeepTheTintAndThePushFromTheSecond) {

@@ -40,7 +40,7 @@ TEST_F(FlyingBrainTest, AnImpSwoopsAtTheHeroStrikesAndClimbsBackAheadToCruisingH
     ASSERT_TRUE(FramesUntil([&] { return !imp->attacking; }, 120));
     EXPECT_NEAR(e.At().x, -4.0f, 0.05f);
     EXPECT_EQ(e.At().y, 3.5f);
-    EXPECT_GT(e.object->localScale.x, 0.0f) << "turned to the hero, which it passed";
+    EXPECT_GT(e.object->LocalScale().x, 0.0f) << "turned to the hero, which it passed";
     EXPECT_TRUE(imp->diving) << "the hero is still in sight: it swoops again";
     EXPECT_EQ(imp->state, State::returnToPatrol);
     EXPECT_TRUE(sb::Log::Contains("STOP_ALL"));

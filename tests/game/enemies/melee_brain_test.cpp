@@ -52,7 +52,8 @@ TEST_F(MeleeBrainTest, PatrolWalksToTheLeftEndAndBackPausingAtEachEnd) {
         EXPECT_NEAR(e.At().x, c.x, 0.12f) << "at " << c.at;
         EXPECT_EQ(e.body->moveDirection, c.moveDirection) << "at " << c.at;
         if (c.moveDirection != 0.0f) {
-            EXPECT_EQ(std::signbit(e.object->localScale.x), c.moveDirection < 0) << "faces its way";
+            EXPECT_EQ(std::signbit(e.object->LocalScale().x), c.moveDirection < 0)
+                << "faces its way";
         }
     }
     EXPECT_TRUE(e.object->GetComponent<sb::Animator>()->GetBool("idle"));
@@ -95,7 +96,7 @@ TEST_F(MeleeBrainTest, FollowingOvershootsTheHeroForAWhileBeforeTurning) {
     EXPECT_EQ(e.body->moveDirection, -1.0f);
     Seconds(0.4f);
     EXPECT_EQ(e.body->moveDirection, 1.0f) << "followed again, now to the right";
-    EXPECT_GT(e.object->localScale.x, 0.0f);
+    EXPECT_GT(e.object->LocalScale().x, 0.0f);
 }
 
 TEST_F(MeleeBrainTest, TheAttackCycleHurtsTheHeroAtTheStrikeFrameAndRepeats) {

@@ -38,7 +38,7 @@ TEST_F(MeleeLooksTest, TheSuccubusBlocksABlowFromBehindAndTurnsToIt) {
     EXPECT_EQ(e.brain->health, e.brain->data->health);
     EXPECT_EQ(Played(DataManager::setting.clip_shield), 1);
     Seconds(e.brain->data->turnAroundDelay + 0.05f);
-    EXPECT_LT(e.object->localScale.x, 0.0f);
+    EXPECT_LT(e.object->LocalScale().x, 0.0f);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(RangedBrainTest, AnArcherShootsAHeroInSightFromItsShotPointAndAgainAfterI
     const sb::Vec2 from = archer->shotPoint.Get()->Position();
     EXPECT_NEAR(arrow->gameObject()->Position().x, from.x, 0.2f);
     EXPECT_EQ(arrow->gameObject()->Position().y, from.y) << "unrotated, flying level";
-    EXPECT_LT(arrow->gameObject()->localScale.x, 0.0f) << "turned the archer's way";
+    EXPECT_LT(arrow->gameObject()->LocalScale().x, 0.0f) << "turned the archer's way";
     EXPECT_EQ(arrow->direction, (sb::Vec2{-1.0f, 0.0f}));
     EXPECT_EQ(arrow->speed, archer->data->projectileSpeed);
     EXPECT_EQ(arrow->damage, archer->data->damage_range);
@@ -52,7 +52,7 @@ TEST_F(RangedBrainTest, AnArcherShootsAHeroInSightFromItsShotPointAndAgainAfterI
 
 TEST_F(RangedBrainTest, AnArchersCloseStrikePushesTheHeroByItsXScaleNotOnlyItsSign) {
     Enemy e = Spawn("archer", 8.0f, -1.0f);
-    e.object->localScale.x = -1.5f;
+    e.object->SetLocalScale({-1.5f, e.object->LocalScale().y});
     AI_range* archer = BrainOf<AI_range>(e);
     Frames(1);
     const float full = Hero()->health;
@@ -85,9 +85,9 @@ TEST_F(RangedBrainTest, AnArcherThatLosesTheHeroBehindItLooksRoundOneThatLooksTo
         EXPECT_EQ(archer->state, State::patrol);
         const float turn = 0.4f + archer->data->turnAroundDelay;  // well before the patrol's look
         Seconds(turn - 0.1f);
-        EXPECT_LT(e.object->localScale.x, 0.0f) << c.heroGoesTo;
+        EXPECT_LT(e.object->LocalScale().x, 0.0f) << c.heroGoesTo;
         Seconds(0.2f);
-        EXPECT_EQ(e.object->localScale.x > 0.0f, c.turns) << c.heroGoesTo;
+        EXPECT_EQ(e.object->LocalScale().x > 0.0f, c.turns) << c.heroGoesTo;
         world->Destroy(e.object);
         Frames(1);
     }
@@ -105,7 +105,7 @@ TEST_F(RangedBrainTest, AnArcherShowsNoHealthLineBlocksNothingAndTurnsToABlowItD
     EXPECT_FALSE(sb::Log::Contains("healthToDeath="));
     EXPECT_EQ(Played(DataManager::setting.clip_hit), 1);
     Seconds(archer->data->turnAroundDelay + 0.05f);
-    EXPECT_GT(e.object->localScale.x, 0.0f) << "turned to the blow";
+    EXPECT_GT(e.object->LocalScale().x, 0.0f) << "turned to the blow";
 }
 
 TEST_F(RangedBrainTest, ADeadSkeletonArcherRattlesTwiceAndStaysDown) {
@@ -185,7 +185,7 @@ TEST_F(RangedBrainTest, AHitMonkThatSurvivesReappearsBeyondTheHeroUnlessThatPass
 
         ASSERT_TRUE(FramesUntil([&] { return monk->state == State::attack; }, 60)) << c.what;
         EXPECT_EQ(e.At().x, c.expectedX) << c.what;
-        EXPECT_EQ(e.object->localScale.x > 0.0f, c.expectedX < c.heroX)
+        EXPECT_EQ(e.object->LocalScale().x > 0.0f, c.expectedX < c.heroX)
             << c.what << ": faces the hero";
         world->Destroy(e.object);
         HeroObject()->GetComponent<sb::Rigidbody>()->SetKinematic(false);

@@ -62,7 +62,7 @@ TEST_F(RunnerBrainTest, AnUnseenBlowFromBehindTurnsItAboutAfterItsDelay) {
         EXPECT_EQ(r.brain->health, 15.0f);
         EXPECT_EQ(sb::Log::Count("START_TURNAROUND"), c.inSight ? 0 : 1);
         Seconds(r.brain->data->turnAroundDelay + 0.05f);  // still in its first pause
-        EXPECT_EQ(r.object()->localScale.x < 0.0f, !c.inSight);
+        EXPECT_EQ(r.object()->LocalScale().x < 0.0f, !c.inSight);
         EXPECT_EQ(sb::Log::Count("FINISH_TURNAROUND"), c.inSight ? 0 : 1);
     }
 }

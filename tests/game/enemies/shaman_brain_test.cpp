@@ -54,7 +54,7 @@ TEST_F(ShamanBrainTest, InSightItStandsAndSummonsAPairOnItsCooldown) {
     EXPECT_NEAR(pair[0]->Position().y, at.y + s.brain->data->summonHeightOffset, 0.05f);
     for (sb::GameObject* creature : pair) {
         EXPECT_FALSE(creature->GetComponent<EnemyController>()->killToExit);
-        EXPECT_LT(creature->localScale.x, 0.0f) << "faces the hero on its left";
+        EXPECT_LT(creature->LocalScale().x, 0.0f) << "faces the hero on its left";
     }
     auto flashes = Active("SpawnEffect");
     ASSERT_EQ(flashes.size(), 2u);

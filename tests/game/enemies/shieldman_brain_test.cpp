@@ -71,7 +71,7 @@ TEST_F(ShieldmanBrainTest, ABlowFromBehindWoundsItAndAnUnseenOneTurnsIt) {
     EXPECT_EQ(sb::Log::Count("START_TURNAROUND"), 1);
     Seconds(s.brain->data->turnAroundDelay + 0.05f);
     EXPECT_EQ(sb::Log::Count("FINISH_TURNAROUND"), 1);
-    EXPECT_LT(s.object()->localScale.x, 0.0f);
+    EXPECT_LT(s.object()->LocalScale().x, 0.0f);
     // Turned to the hero, it sees it and charges.
     Frames(2);
     EXPECT_EQ(s.brain->state, State::attack);
@@ -97,7 +97,7 @@ TEST_F(ShieldmanBrainTest, AHeroThatSlipsPastTheChargeIsLookedFor) {
     EXPECT_FALSE(s.brain->attacking);
     EXPECT_EQ(s.body()->moveDirection, 0.0f);
     Seconds(s.brain->data->turnAroundDelay + 0.05f);
-    EXPECT_GT(s.object()->localScale.x, 0.0f) << "turned to look behind";
+    EXPECT_GT(s.object()->LocalScale().x, 0.0f) << "turned to look behind";
     Seconds(1.0f);
     EXPECT_EQ(s.brain->state, State::tryFindPlayer) << "stands looking";
     EXPECT_EQ(s.body()->moveDirection, 0.0f);

@@ -32,7 +32,7 @@ TEST_F(WalkingTrapTest, ItStepsToTheLeftEndAndBackOnlyWhileItsClipLiftsAFoot) {
     EXPECT_EQ(o.Position().x, 20.0f) << "the first pause";
     Seconds(0.2f);
     EXPECT_EQ(trap->moveDirection, -1.0f);
-    EXPECT_LT(o.localScale.x, 0.0f) << "its picture turned to the left";
+    EXPECT_LT(o.LocalScale().x, 0.0f) << "its picture turned to the left";
 
     // Its feet set the pace: it moves in some frames and stands in others, and nowhere faster
     // than its speed.
@@ -53,7 +53,7 @@ TEST_F(WalkingTrapTest, ItStepsToTheLeftEndAndBackOnlyWhileItsClipLiftsAFoot) {
     EXPECT_FALSE(trap->isMove);
     EXPECT_TRUE(trap->animator->GetBool("idle"));
     ASSERT_TRUE(FramesUntil([&] { return trap->moveDirection > 0.0f; }, 300));
-    EXPECT_GT(o.localScale.x, 0.0f) << "turned back";
+    EXPECT_GT(o.LocalScale().x, 0.0f) << "turned back";
     ASSERT_TRUE(FramesUntil([&] { return trap->moveDirection == 0.0f; }, 900));
     EXPECT_NEAR(o.Position().x, 20.0f, 0.1f);
 }

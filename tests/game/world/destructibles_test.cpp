@@ -83,7 +83,7 @@ TEST_F(DestructiblesTest, ACryptRaisesTheDeadWhileTheHeroIsNearAndStopsForGoodWh
     EXPECT_EQ(Raised(), 3);
     for (const auto& root : world->Roots()) {
         if (root->name == "Skeleton") {
-            EXPECT_LT(root->localScale.x, 0.0f) << "it rises facing the hero on the left";
+            EXPECT_LT(root->LocalScale().x, 0.0f) << "it rises facing the hero on the left";
             AI_melee* brain = root->GetComponent<AI_melee>();
             EXPECT_EQ(brain->stopRight, crypt->stopRight);
             EXPECT_EQ(brain->stopLeft, crypt->stopLeft);

@@ -45,7 +45,7 @@ TEST_F(SpawnersTest, EnemiesAppearAlternatelyAtTheTwoPointsFacingTheHeroWithThei
         EXPECT_EQ(newest->patrolDistance, 3.0f);
         EXPECT_EQ(newest->stopRight, 26.0f);
         EXPECT_EQ(newest->stopLeft, 14.0f);
-        EXPECT_LT(newest->gameObject()->localScale.x, 0.0f) << "the hero is to the left";
+        EXPECT_LT(newest->gameObject()->LocalScale().x, 0.0f) << "the hero is to the left";
     }
     for (size_t i = 1; i < xs.size(); ++i) {
         EXPECT_NE(xs[i], xs[i - 1]) << "never the same point twice running";

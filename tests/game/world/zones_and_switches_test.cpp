@@ -109,14 +109,14 @@ TEST_F(ZonesTest, ACorridorSawSwitchStopsTheSawAndRemovesItsDamageOnce) {
     trap->damageZone = {saw->FindChild("DamageZone")};
     trap->SwitchTrap();
     EXPECT_TRUE(trap->turned);
-    EXPECT_EQ(trap->switcher->localRotation, 75.0f);
+    EXPECT_EQ(trap->switcher->LocalRotation(), 75.0f);
     EXPECT_FALSE(saw->GetComponent<sb::Animator>()->enabled());
     EXPECT_FALSE(saw->FindChild("DamageZone")->ActiveSelf());
     EXPECT_TRUE(saw->ActiveSelf()) << "the stopped saw stays in sight";
     EXPECT_FALSE(trap->enabled());
-    trap->switcher->localRotation = 0.0f;
+    trap->switcher->SetLocalRotation(0.0f);
     trap->SwitchTrap();
-    EXPECT_EQ(trap->switcher->localRotation, 0.0f) << "spent";
+    EXPECT_EQ(trap->switcher->LocalRotation(), 0.0f) << "spent";
 }
 
 TEST_F(ZonesTest, ASwitchAuthoredInTheSceneReachesItsSawAndTheSawsDamageZone) {
@@ -132,11 +132,11 @@ TEST_F(ZonesTest, AnOtherKindOfTrapSwitchIsOnlySwitchedOff) {
     auto* trap = Place("trap_switch", {26.0f, 0.0f})->GetComponent<TrapSwitch>();
     trap->type = TrapSwitch::Type::other;
     trap->sawAnim = saw->GetComponent<sb::Animator>();
-    const float rest = trap->switcher->localRotation;
+    const float rest = trap->switcher->LocalRotation();
     trap->SwitchTrap();
     EXPECT_FALSE(trap->enabled());
     EXPECT_FALSE(trap->turned);
-    EXPECT_EQ(trap->switcher->localRotation, rest);
+    EXPECT_EQ(trap->switcher->LocalRotation(), rest);
     EXPECT_TRUE(saw->GetComponent<sb::Animator>()->enabled());
 }
 
@@ -157,7 +157,7 @@ TEST_F(ZonesTest, TriggerAndArmSwitchesStartTheirAnimationOnce) {
     arm->animToEnable = doorAnim;
     arm->EnableAnimation();
     EXPECT_TRUE(arm->turned);
-    EXPECT_EQ(arm->switcher->localRotation, 75.0f);
+    EXPECT_EQ(arm->switcher->LocalRotation(), 75.0f);
     EXPECT_TRUE(doorAnim->enabled());
     doorAnim->SetEnabled(false);
     arm->EnableAnimation();
