@@ -267,4 +267,41 @@ TEST_F(RangedBrainTest, AMonkDiesOfABlowItCannotSurviveWithoutVanishing) {
     EXPECT_EQ(DataManager::data.currKills, 1.0f);
 }
 
+// Each enemy shot bursts with its own impact sound, at the quiet volume its template gives,
+// whether it strikes the hero or the ground; one burst, one sound.
+TEST_F(RangedBrainTest, EachEnemyShotBurstsWithItsOwnQuietImpactSound) {
+    const Settings& s = DataManager::setting;
+    struct Case {
+        const char* pool;
+        const std::string& clip;
+    };
+    for (const Case& c : {Case{"Arrow", s.clip_arrowHit}, Case{"MonkFireball", s.clip_fireballHit},
+                          Case{"HarpyOrb", s.clip_orbHit}}) {
+        SCOPED_TRACE(c.pool);
+        ASSERT_FALSE(c.clip.empty());
+        world->audio().ClearPlayed();
+        for (const sb::Vec2 direction : {sb::Vec2{-1.0f, 0.0f}, sb::Vec2{0.0f, -1.0f}}) {
+            const bool atTheHero = direction.x != 0.0f;
+            PlaceHero(atTheHero ? 0.0f : -40.0f);
+            sb::GameObject* shot = PoolManager::GetObject(c.pool, {3.0f, 1.0f}, 0.0f);
+            ASSERT_NE(shot, nullptr);
+            auto* flying = shot->GetComponent<ProjectileController>();
+            // The orb homes in on the hero: sent into the ground, it flies straight.
+            const bool homing = flying->homing;
+            flying->homing = homing && atTheHero;
+            flying->speed = 6.0f;
+            flying->direction = direction;
+            flying->damage = -1.0f;
+            ASSERT_TRUE(FramesUntil([&] { return !flying->move; }, 90))
+                << (atTheHero ? "never reached the hero" : "never reached the ground");
+            flying->homing = homing;
+            Frames(2);
+        }
+        EXPECT_EQ(Played(c.clip), 2);
+        ASSERT_NE(LastPlayed(c.clip), nullptr);
+        EXPECT_LE(LastPlayed(c.clip)->volume, 0.7f) << "quieter than the blows";
+        EXPECT_GT(LastPlayed(c.clip)->volume, 0.3f);
+    }
+}
+
 }  // namespace
