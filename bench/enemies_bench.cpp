@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "BenchDir.h"
+#include "BenchWorld.h"
 #include "MedianTimer.h"
 #include "app/AppComponents.h"
 #include "game/player/PlayerDetector.h"
@@ -58,44 +58,19 @@ public:
     }
 };
 
-struct Stress {
+struct Stress : BenchWorld {
     int enemies = kEnemies;
     int souls = kSouls;
     int shots = kShots;
-    ComponentRegistry registry;
-    std::unique_ptr<ContentLibrary> library;
-    std::unique_ptr<World> world;
-    std::filesystem::path dataDir;
 
     explicit Stress(int enemyCount = kEnemies, bool withFlyers = true)
-        : enemies(enemyCount),
+        : BenchWorld("sb_bench_enemies"),
+          enemies(enemyCount),
           souls(withFlyers ? enemyCount * kSouls / kEnemies : 0),
           shots(withFlyers ? enemyCount * kShots / kEnemies : 0) {
-        Log::SetQuiet(true);
-        RegisterAllComponents(registry);
-        library = std::make_unique<ContentLibrary>(ContentDir(), registry);
-        dataDir = BenchDir("sb_bench_enemies");
-        std::filesystem::create_directories(dataDir);
-        world = std::make_unique<World>();
-        SetCurrentWorld(world.get());
-        world->SetContent(library.get());
-        world->system().SetDataDirectory(dataDir.string());
-
-        world->Instantiate("managers", {0.0f, 0.0f});
-        world->Instantiate("level_pools", {0.0f, 0.0f});
-        GameObject* camera = world->CreateObject("Main Camera");
-        camera->tag = "MainCamera";
-        camera->SetPosition({0.0f, 4.0f});
-        camera->AddComponent<Camera>();
-        world->Wake(camera);
-        GameObject* ground = world->CreateObject("Ground");
-        ground->tag = "Ground";
-        ground->SetLayer(world->physics().LayerByName("Ground"));
         // Under every enemy's patrol, however many there are.
         const float length = 3.0f * static_cast<float>(enemies) + 200.0f;
-        ground->SetPosition({length / 2.0f - 100.0f, -1.0f});
-        ground->AddComponent<BoxCollider>()->SetSize({length, 2.0f});
-        world->Wake(ground);
+        BuildFlatLevel(length, length / 2.0f - 100.0f);
         GameObject* hero = world->Instantiate("hero", {0.0f, 0.0f});
         // The catcher stands in for the hero's own pickup, which would bank and save each soul
         // (a file write per soul) and end its flight.
@@ -124,11 +99,6 @@ struct Stress {
         for (int i = 0; i < kWarmUpFrames; ++i) {
             world->Frame(1.0f / 60.0f);
         }
-    }
-    ~Stress() {
-        world.reset();
-        std::filesystem::remove_all(dataDir);
-        Log::SetQuiet(false);
     }
 };
 

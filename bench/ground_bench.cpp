@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "MedianTimer.h"
 #include "app/AppComponents.h"
 #include "game/enemies/EnemyController.h"
@@ -40,34 +41,14 @@ struct Room {
 constexpr Room kRooms[] = {{14, 32},  {35, 53},   {56, 74},   {77, 95},
                            {98, 116}, {119, 137}, {140, 158}, {161, 183}};
 
-struct Arena {
-    ComponentRegistry registry;
-    std::unique_ptr<ContentLibrary> library;
-    std::unique_ptr<World> world;
-    std::filesystem::path dataDir;
-
-    Arena() {
-        Log::SetQuiet(true);
-        RegisterAllComponents(registry);
-        library = std::make_unique<ContentLibrary>(ContentDir(), registry);
-        dataDir = std::filesystem::temp_directory_path() / "sb_bench_ground";
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        world = std::make_unique<World>();
-        SetCurrentWorld(world.get());
-        world->SetContent(library.get());
-        world->system().SetDataDirectory(dataDir.string());
+struct Arena : BenchWorld {
+    Arena() : BenchWorld("sb_bench_ground") {
         world->LoadSceneNow("Arena");
         for (int i = 0; i < 5; ++i) {
             world->Frame(kDt);
         }
         PlayerController::instance->Shield(
             1e9f);  // every blow is turned away: the hero stays in the fight
-    }
-    ~Arena() {
-        world.reset();
-        std::filesystem::remove_all(dataDir);
-        Log::SetQuiet(false);
     }
     // The i-th of n places spread over the rooms, on the floor.
     static Vec2 Spread(int i, int n) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "BenchDir.h"
+#include "BenchWorld.h"
 #include "MedianTimer.h"
 #include "app/AppComponents.h"
 #include "game/data/DataManager.h"
@@ -30,11 +30,7 @@ using namespace sb;
 constexpr float kDt = 1.0f / 60.0f;
 constexpr int kPressEvery = 20;
 
-struct Fight {
-    ComponentRegistry registry;
-    std::unique_ptr<ContentLibrary> library;
-    std::unique_ptr<World> world;
-    std::filesystem::path dataDir;
+struct Fight : BenchWorld {
     int frame = 0;
     std::vector<AI_melee*> enemies;
     static constexpr float kEnemyHealth = 1e6f;
@@ -48,17 +44,7 @@ struct Fight {
         return dealt;
     }
 
-    Fight() {
-        Log::SetQuiet(true);
-        RegisterAllComponents(registry);
-        library = std::make_unique<ContentLibrary>(ContentDir(), registry);
-        dataDir = BenchDir("sb_bench_level");
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        world = std::make_unique<World>();
-        SetCurrentWorld(world.get());
-        world->SetContent(library.get());
-        world->system().SetDataDirectory(dataDir.string());
+    Fight() : BenchWorld("sb_bench_level") {
         world->LoadSceneNow("LVL 1-1");
         Run(5);
         if (StoryManager::instance) {
@@ -79,11 +65,6 @@ struct Fight {
             brain->health = kEnemyHealth;
         }
         Run(30);
-    }
-    ~Fight() {
-        world.reset();
-        std::filesystem::remove_all(dataDir);
-        Log::SetQuiet(false);
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {

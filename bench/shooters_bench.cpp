@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchWorld.h"
 #include "MedianTimer.h"
 #include "app/AppComponents.h"
 #include "game/data/DataManager.h"
@@ -32,36 +33,9 @@ constexpr int kShooters = 100;
 constexpr int kShotsInFlight = 300;
 constexpr int kWarmUpFrames = 120;
 
-struct Volley {
-    ComponentRegistry registry;
-    std::unique_ptr<ContentLibrary> library;
-    std::unique_ptr<World> world;
-    std::filesystem::path dataDir;
-
-    Volley() {
-        Log::SetQuiet(true);
-        RegisterAllComponents(registry);
-        library = std::make_unique<ContentLibrary>(ContentDir(), registry);
-        dataDir = std::filesystem::temp_directory_path() / "sb_bench_shooters";
-        std::filesystem::create_directories(dataDir);
-        world = std::make_unique<World>();
-        SetCurrentWorld(world.get());
-        world->SetContent(library.get());
-        world->system().SetDataDirectory(dataDir.string());
-
-        world->Instantiate("managers", {0.0f, 0.0f});
-        world->Instantiate("level_pools", {0.0f, 0.0f});
-        GameObject* camera = world->CreateObject("Main Camera");
-        camera->tag = "MainCamera";
-        camera->SetPosition({0.0f, 4.0f});
-        camera->AddComponent<Camera>();
-        world->Wake(camera);
-        GameObject* ground = world->CreateObject("Ground");
-        ground->tag = "Ground";
-        ground->SetLayer(world->physics().LayerByName("Ground"));
-        ground->SetPosition({0.0f, -1.0f});
-        ground->AddComponent<BoxCollider>()->SetSize({400.0f, 2.0f});
-        world->Wake(ground);
+struct Volley : BenchWorld {
+    Volley() : BenchWorld("sb_bench_shooters") {
+        BuildFlatLevel(400.0f, 0.0f);
         GameObject* hero = world->Instantiate("hero", {0.0f, 0.0f});
         // The hero takes no harm (its hurt box's reactions are off), so the shooting never
         // ends; the shots still stop at it.
@@ -89,11 +63,6 @@ struct Volley {
         for (int i = 0; i < kWarmUpFrames; ++i) {
             world->Frame(1.0f / 60.0f);
         }
-    }
-    ~Volley() {
-        world.reset();
-        std::filesystem::remove_all(dataDir);
-        Log::SetQuiet(false);
     }
     int InFlight() const {
         int n = 0;
