@@ -49,9 +49,9 @@ TEST(SettingsLoader, TheGamesSettingsLoadCleanly) {
     }
     EXPECT_LE(settings.value_critChance.back(), 100);
 
-    ASSERT_EQ(Settings::ClipSlots().size(), 44u);
+    ASSERT_EQ(Settings::ClipSlots().size(), 47u);
     EXPECT_STREQ(Settings::ClipSlots().front().name, "clip_hit");
-    EXPECT_STREQ(Settings::ClipSlots().back().name, "clip_dogHit");
+    EXPECT_STREQ(Settings::ClipSlots().back().name, "clip_orbHit");
     for (const Settings::ClipSlot& slot : Settings::ClipSlots()) {
         const std::string name = slot.name;
         EXPECT_EQ(settings.*slot.path, "audio/sfx/" + name.substr(5) + ".wav");

@@ -78,6 +78,43 @@ TEST_F(LevelFlowTest, APauseTouchedInTheFirstFrameCanBeLeftByTouch) {
     EXPECT_EQ(Hero()->runDirection, 1);
 }
 
+// A pause opened and left while the hero lies dead (before the revive offer shows) or stands
+// frozen leaves the controls closed: Continue gives back only what the hero's state allows,
+// and the revive offer or the thaw follows as without the pause.
+TEST_F(LevelFlowTest, ContinueAfterAPauseKeepsTheControlsOfADeadOrFrozenHeroClosed) {
+    enum class Hold { damage, fall, frost };
+    for (const Hold hold : {Hold::damage, Hold::fall, Hold::frost}) {
+        SCOPED_TRACE(static_cast<int>(hold));
+        NewWorld(true);
+        ASSERT_TRUE(Load("LVL 1-2"));
+        Seconds(1.0f);  // the rewarded video has loaded
+        if (hold == Hold::damage) {
+            Hero()->ChangeHealth(-100000.0f);
+        } else if (hold == Hold::fall) {
+            Hero()->FallDeath();
+        } else {
+            Hero()->Frozen(1.0f);
+        }
+        Seconds(0.3f);
+        TouchButton("PauseButton");
+        ASSERT_TRUE(UI_Manager::instance->PausePopup->ActiveSelf());
+        TouchButton("Continue");
+        ASSERT_FALSE(UI_Manager::instance->PausePopup->ActiveSelf());
+        EXPECT_FALSE(MainManager::isInput);
+        Key("D", true);
+        Frames(3);
+        EXPECT_EQ(Hero()->runDirection, 0) << "the held hero took an order";
+        Key("D", false);
+        Seconds(1.0f);
+        if (hold == Hold::frost) {
+            EXPECT_TRUE(MainManager::isInput) << "the thaw opens the controls";
+        } else {
+            EXPECT_TRUE(UI_Manager::instance->RevivePopup->ActiveSelf());
+            EXPECT_FALSE(MainManager::isInput);
+        }
+    }
+}
+
 // The developer restart while a story or the pause holds the game still reloads a level that
 // can be played: time runs and the controls are open.
 TEST_F(LevelFlowTest, ARestartFromAStoryOrThePauseStartsALevelThatCanBePlayed) {

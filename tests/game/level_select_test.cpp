@@ -1,9 +1,6 @@
 // The level select: which levels a record unlocks, paging, and the page it reopens on.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
-
 #include "ScreenScene.h"
 #include "game/ui/SelectLVL_Item.h"
 #include "game/ui/SelectLVL_Menu.h"
@@ -30,7 +27,7 @@ TEST(LevelSelect, AFreshRecordOpensTheFirstLevelOnly) {
     s.Open("Menu_selectLVL");
     EXPECT_EQ(ShownItems(s),
               (std::vector<std::string>{"LVL 1-1:open", "LVL 1-2:locked", "LVL 1-3:locked",
-                                        "LVL 1-4:locked", "BOSS 1:locked", "LVL 2-1:locked"}));
+                                        "LVL 1-4:locked", "BOSS 1:locked"}));
     EXPECT_FALSE(s.Tappable("ScrollLeft"));
     EXPECT_TRUE(s.Tappable("ScrollRight"));
     EXPECT_EQ(s.LabelOf("ToMenu"), "В меню");
@@ -49,18 +46,15 @@ TEST(LevelSelect, EachCompletedLevelOpensTheNext) {
         std::vector<std::string> items;
     };
     const Case cases[] = {
-        {5,
-         0,
-         {"LVL 1-1:open", "LVL 1-2:open", "LVL 1-3:open", "LVL 1-4:open", "BOSS 1:open",
-          "LVL 2-1:open"}},
+        {4, 0, {"LVL 1-1:open", "LVL 1-2:open", "LVL 1-3:open", "LVL 1-4:open", "BOSS 1:open"}},
+        {4,
+         1,
+         {"LVL 2-1:locked", "LVL 2-2:locked", "LVL 2-3:locked", "LVL 2-4:locked", "BOSS 2:locked"}},
         {6,
          1,
-         {"LVL 2-2:open", "LVL 2-3:locked", "LVL 2-4:locked", "BOSS 2:locked", "LVL 3-1:locked",
-          "LVL 3-2:locked"}},
-        {30,
-         4,
-         {"BOSS 5:open", "LVL 6-1:open", "LVL 6-2:open", "LVL 6-3:open", "LVL 6-4:open",
-          "BOSS 6:open"}},
+         {"LVL 2-1:open", "LVL 2-2:open", "LVL 2-3:locked", "LVL 2-4:locked", "BOSS 2:locked"}},
+        {28, 5, {"LVL 6-1:open", "LVL 6-2:open", "LVL 6-3:open", "LVL 6-4:open", "BOSS 6:locked"}},
+        {30, 5, {"LVL 6-1:open", "LVL 6-2:open", "LVL 6-3:open", "LVL 6-4:open", "BOSS 6:open"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxLVL);
@@ -76,7 +70,7 @@ TEST(LevelSelect, EachCompletedLevelOpensTheNext) {
 TEST(LevelSelect, PagingStopsAtBothEndsAndTheLastPageShownIsRemembered) {
     ScreenScene s;
     s.OpenWith("Menu_selectLVL", [](Data& d) { d.maxLVL = 30; });
-    for (int page = 1; page <= 4; ++page) {
+    for (int page = 1; page <= 5; ++page) {
         s.Tap("ScrollRight");
         EXPECT_EQ(DataManager::data.currSelectLVL_screen, page);
     }
@@ -84,9 +78,9 @@ TEST(LevelSelect, PagingStopsAtBothEndsAndTheLastPageShownIsRemembered) {
     EXPECT_TRUE(s.Tappable("ScrollLeft"));
     EXPECT_EQ(ShownItems(s).back(), "BOSS 6:open");
     s.Tap("ScrollRight");  // greyed out: nothing happens
-    EXPECT_EQ(DataManager::data.currSelectLVL_screen, 4);
+    EXPECT_EQ(DataManager::data.currSelectLVL_screen, 5);
     s.Tap("ScrollLeft");
-    EXPECT_EQ(ShownItems(s).front(), "LVL 4-4:open");
+    EXPECT_EQ(ShownItems(s).front(), "LVL 5-1:open");
 
     // Leave to the menu and come back: page 3 again, read from the file.
     s.TapText("В меню");
@@ -95,31 +89,26 @@ TEST(LevelSelect, PagingStopsAtBothEndsAndTheLastPageShownIsRemembered) {
     s.TapText("Уровни");
     ASSERT_EQ(s.world().SceneName(), "Menu_selectLVL");
     s.Run(2);
-    EXPECT_EQ(DataManager::data.currSelectLVL_screen, 3);
-    EXPECT_EQ(ShownItems(s).front(), "LVL 4-4:open");
-    s.TapText("BOSS 4");
-    EXPECT_EQ(s.world().SceneName(), "BOSS 4");
+    EXPECT_EQ(DataManager::data.currSelectLVL_screen, 4);
+    EXPECT_EQ(ShownItems(s).front(), "LVL 5-1:open");
+    s.TapText("BOSS 5");
+    EXPECT_EQ(s.world().SceneName(), "BOSS 5");
 }
 
-// Each page shows the background of the world most of its levels belong to (the earlier one on
-// a tie): the page of the frozen peaks does not look like the forest.
-TEST(LevelSelect, EachPageShowsItsOwnWorldsBackground) {
+// Each world has a page of its own, its four levels and its boss, under its own background:
+// no page mixes two worlds, and the last world's page ends on the last boss.
+TEST(LevelSelect, EachWorldHasItsOwnPageAndBackground) {
     ScreenScene s;
     s.OpenWith("Menu_selectLVL", [](Data& d) { d.maxLVL = 30; });
-    std::set<std::string> seen;
-    for (int page = 0; page <= 4; ++page) {
+    for (int page = 0; page <= 5; ++page) {
         SCOPED_TRACE(page);
-        std::map<int, int> levelsOfWorld;
-        for (SelectLVL_Item* item : s.world().FindComponents<SelectLVL_Item>()) {
-            ++levelsOfWorld[item->sceneName[item->sceneName.find_first_of("123456")] - '0'];
-        }
-        int world = 0;
-        for (const auto& [w, count] : levelsOfWorld) {
-            world = world == 0 || count > levelsOfWorld[world] ? w : world;
-        }
-        const std::string& shown = SelectLVL_Menu::instance->background->sprite;
-        EXPECT_EQ(shown, "bg/world" + std::to_string(world) + "_far");
-        EXPECT_TRUE(seen.insert(shown).second) << shown << " shows on two pages";
+        const std::string w = std::to_string(page + 1);
+        EXPECT_EQ(ShownItems(s),
+                  (std::vector<std::string>{"LVL " + w + "-1:open", "LVL " + w + "-2:open",
+                                            "LVL " + w + "-3:open", "LVL " + w + "-4:open",
+                                            "BOSS " + w + ":open"}));
+        EXPECT_EQ(SelectLVL_Menu::instance->background->sprite, "bg/world" + w + "_far");
+        EXPECT_EQ(s.Tappable("ScrollRight"), page < 5);
         s.Tap("ScrollRight");
     }
 }

@@ -272,7 +272,7 @@ protected:
 
 TEST_F(CommittedAudio, EveryEffectLoadsInTheMixer) {
     const auto files = filesIn("sfx", ".wav");
-    EXPECT_EQ(files.size(), 44u);
+    EXPECT_EQ(files.size(), 47u);
     for (const auto& file : files) {
         Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
         EXPECT_NE(chunk, nullptr) << file << ": " << Mix_GetError();

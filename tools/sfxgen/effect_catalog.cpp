@@ -55,6 +55,9 @@ const std::vector<EffectSpec>& EffectCatalog::effects() {
         {"clip_openDoor", G::world, makeOpenDoor, "heavy door creaking on a stone rumble"},
         {"clip_deathGG", G::deaths, makeDeathHero, "grunt, body falling, sinking dark tone"},
         {"clip_dogHit", G::hits, makeDogHit, "yelping bark with a snap of jaws"},
+        {"clip_arrowHit", G::impacts, makeArrowHit, "dry thock of an arrow and its shaft's buzz"},
+        {"clip_fireballHit", G::impacts, makeFireballHit, "soft puff of flame, a few embers"},
+        {"clip_orbHit", G::impacts, makeOrbHit, "hollow glassy pop with a falling shimmer"},
     };
     return list;
 }
@@ -69,6 +72,7 @@ const std::vector<EffectGroupInfo>& EffectCatalog::groups() {
         {G::world, "world", -19.0, "bells, levers, doors and summonings"},
         {G::movement, "movement", -24.0, "the hero's jump and landing, heard all the time"},
         {G::boss, "boss", -14.0, "the bosses' blows, casts and voices"},
+        {G::impacts, "impacts", -22.0, "enemy shots bursting, heard many times in a fight"},
     };
     return list;
 }

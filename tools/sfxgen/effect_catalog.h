@@ -10,7 +10,7 @@ namespace sfxgen {
 
 // Effects are levelled within groups of sounds that play in the same situations, so that no
 // sound of a group stands out from the others; each group has its own target.
-enum class EffectGroup { hits, swings, deaths, pickups, world, movement, boss };
+enum class EffectGroup { hits, swings, deaths, pickups, world, movement, boss, impacts };
 
 struct EffectGroupInfo {
     EffectGroup group;

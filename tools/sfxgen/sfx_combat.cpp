@@ -232,4 +232,50 @@ Signal makeHarpyAttack(SynthContext& c) {
     return out;
 }
 
+// An arrow striking home: the dry thock of the head biting in and a short wooden buzz of the
+// shaft. Short and soft at the top: a fight with archers hears it again and again.
+Signal makeArrowHit(SynthContext& c) {
+    const double len = 0.22;
+    Signal out = tone(c, Wave::sine, E({{0, 420}, {0.05, 180}}), E::strike(0.001, 0.06), len);
+    mixInto(out,
+            noiseBand(c, FilterMode::band, E::constant(1800), 2.0, E::strike(0.0005, 0.025), len),
+            0, 0.6f);
+    Signal buzz = tone(c, Wave::saw, E::constant(150), E::strike(0.002, 0.12, 0.5), len);
+    ringModulate(buzz, c, E::constant(38), 0.7f);
+    mixInto(out, buzz, samplesFor(0.01, c.sampleRate), 0.35f);
+    filter(out, c, FilterMode::low, E::constant(5000), 0.7);
+    return out;
+}
+
+// The monk's fireball bursting: a soft low puff of flame and a brief crackle of embers, round
+// rather than sharp.
+Signal makeFireballHit(SynthContext& c) {
+    const double len = 0.42;
+    Signal out = noiseBand(c, FilterMode::low, E({{0, 1400}, {0.3, 350}}), 0.7,
+                           E({{0, 0}, {0.015, 1, 1.5}, {len, 0, 0.5}}), len);
+    mixInto(out, tone(c, Wave::sine, E({{0, 140}, {0.15, 70}}), E::strike(0.003, 0.18), len), 0,
+            0.7f);
+    Signal crackle =
+        noiseBand(c, FilterMode::band, E::constant(3200), 1.2, E({{0, 0.6}, {0.3, 0, 0.6}}), 0.3);
+    for (float& v : crackle) {
+        v *= c.noise.uniform() < 0.06f ? 1.8f : 0.05f;
+    }
+    mixInto(out, crackle, samplesFor(0.02, c.sampleRate), 0.5f);
+    return out;
+}
+
+// The harpy's orb bursting: a hollow glassy pop with a falling shimmer, darker than the
+// crystal's tink.
+Signal makeOrbHit(SynthContext& c) {
+    const double len = 0.36;
+    Signal out = tone(c, Wave::sine, E({{0, 900}, {0.08, 320, 0.5}}), E::strike(0.001, 0.1), len);
+    mixInto(out, partials(c, {{1250, 0.35, 0.18}, {1870, 0.25, 0.14}, {2640, 0.15, 0.1}}, len), 0,
+            0.6f);
+    mixInto(out,
+            noiseBand(c, FilterMode::band, E({{0, 2400}, {0.2, 900}}), 1.5, E::strike(0.001, 0.08),
+                      len),
+            0, 0.4f);
+    return out;
+}
+
 }  // namespace sfxgen

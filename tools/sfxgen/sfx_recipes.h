@@ -23,6 +23,10 @@ Signal makeBlink(SynthContext& c);
 Signal makeUltimate(SynthContext& c);
 Signal makeBow(SynthContext& c);
 Signal makeHarpyAttack(SynthContext& c);
+// The enemies' shots bursting where they strike.
+Signal makeArrowHit(SynthContext& c);
+Signal makeFireballHit(SynthContext& c);
+Signal makeOrbHit(SynthContext& c);
 
 // Deaths and breakage.
 Signal makeDeathSkeleton(SynthContext& c);

@@ -17,6 +17,10 @@ void ShooterTactic::Fight(BotMoves& moves, const BotView& v, const BotEnemy& ene
         const float leg = std::fmin(std::fabs(dx), kRunLeg);
         moves.Travel(v, v.hero.x + static_cast<float>(toward) * leg, MeleeTactic::kStrikeStand, out,
                      dt);
+    } else if (std::fabs(dx) < kTooClose && !v.enemyInReach) {
+        // On top of the caster (a monk come back where it stood) the blade passes over it, and
+        // turning to it only crosses it again: step off to striking distance first.
+        out.run = -toward;
     } else if (v.facing != toward) {
         out.run = toward;
     }

@@ -14,6 +14,7 @@ public:
     static constexpr float kEngageRange = 12.0f;
     // Runs without blinking further out than this: the blink is kept for the shots.
     static constexpr float kRunLeg = 6.0f;
+    static constexpr float kTooClose = 0.6f;
 
     explicit ShooterTactic(const char* name)
         : EngageTactic(kEngageRange, BotTactic::kEngageHeight), name_(name) {}

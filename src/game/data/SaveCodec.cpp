@@ -59,7 +59,7 @@ constexpr std::array<DataField, 21> kFields = {
     Int32("sound", &Data::sound, 0, 1),
     Int32("music", &Data::music, 0, 1),
     Text("lang", &Data::lang),
-    Int32("currSelectLVL_screen", &Data::currSelectLVL_screen, 0, 4),
+    Int32("currSelectLVL_screen", &Data::currSelectLVL_screen, 0, 5),
     Int32("currCompletedLVL", &Data::currCompletedLVL),
     Single("currSouls", &Data::currSouls),
     Single("currKills", &Data::currKills),

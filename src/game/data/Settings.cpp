@@ -46,6 +46,9 @@ const std::array<Settings::ClipSlot, Settings::kClipSlotCount>& Settings::ClipSl
         {"clip_openDoor", &Settings::clip_openDoor},
         {"clip_deathGG", &Settings::clip_deathGG},
         {"clip_dogHit", &Settings::clip_dogHit},
+        {"clip_arrowHit", &Settings::clip_arrowHit},
+        {"clip_fireballHit", &Settings::clip_fireballHit},
+        {"clip_orbHit", &Settings::clip_orbHit},
     }};
     return slots;
 }

@@ -25,7 +25,7 @@ struct Settings {
         const char* name;
         std::string Settings::*path;
     };
-    static constexpr size_t kClipSlotCount = 44;
+    static constexpr size_t kClipSlotCount = 47;
     // Every clip slot in declared order, so loaders and the content check can walk them by name.
     static const std::array<ClipSlot, kClipSlotCount>& ClipSlots();
 
@@ -99,6 +99,10 @@ struct Settings {
     std::string clip_openDoor;
     std::string clip_deathGG;
     std::string clip_dogHit;
+    // The enemies' shots bursting where they strike.
+    std::string clip_arrowHit;
+    std::string clip_fireballHit;
+    std::string clip_orbHit;
 
     bool operator==(const Settings&) const = default;
 };

@@ -153,11 +153,21 @@ sb::Routine AI_fly::DiveInCor() {
     while (true) {
         const sb::GameObject* hero = player.Get();
         const sb::Vec2 target = hero ? hero->Position() : self->Position();
-        if (self->Position() == target + sb::Vec2{0.0f, 1.0f}) {
+        const float step = SwoopSpeed() * world().clock.DeltaTime();
+        // The bottom of the swoop, 1 m above the hero, is reached when this frame's move would
+        // carry the fly onto it or past it (never by an exact float match). A strike under way
+        // ends the swoop by its own FinishAttack; without one the fly climbs back, else it would
+        // hang there for good.
+        const sb::Vec2 bottom = target + sb::Vec2{0.0f, kSwoopBottom};
+        if (hero && sb::Distance(self->Position(), bottom) <= step) {
+            self->SetPosition(bottom);
+            if (!playerToHit) {
+                diving = false;
+                FinishAttack();
+            }
             co_return;
         }
-        self->SetPosition(
-            sb::MoveTowards(self->Position(), target, SwoopSpeed() * world().clock.DeltaTime()));
+        self->SetPosition(sb::MoveTowards(self->Position(), target, step));
         co_await sb::EndOfFrame{};
         const float x = X();
         const float heroX = HeroX();

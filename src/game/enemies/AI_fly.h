@@ -17,6 +17,7 @@ public:
     static constexpr float kFlightFactor = 5.0f;     // swoop and climb speed, times moveSpeed
     static constexpr float kAbandonDistance = 5.0f;  // metres of a swoop that missed
     static constexpr float kClimbAhead = 4.0f;       // metres, times the x scale
+    static constexpr float kSwoopBottom = 1.0f;      // metres above the hero a swoop ends
 
     AI_fly();
     const char* TypeName() const override { return "AI_fly"; }

@@ -4,7 +4,10 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyData.h"
 #include "game/player/PlayerController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 AI_monk::AI_monk() {
     state = State::patrol;
@@ -74,15 +77,41 @@ void AI_monk::OnWounded(bool /*byProjectile*/) {
 void AI_monk::Teleport() {
     const float h = HeroX();
     const float e = X();
-    float x = 0.0f;
-    if (e < h) {
-        x = h + kTeleportDistance > stopRight - kTeleportMargin ? h - kTeleportDistance
-                                                                : h + kTeleportDistance;
-    } else {
-        x = h - kTeleportDistance < stopLeft + kTeleportMargin ? h + kTeleportDistance
-                                                               : h - kTeleportDistance;
+    const float far = e < h ? h + kTeleportDistance : h - kTeleportDistance;
+    const float near = e < h ? h - kTeleportDistance : h + kTeleportDistance;
+    float x = e;
+    if (CanStandAt(far)) {
+        x = far;
+    } else if (CanStandAt(near)) {
+        x = near;
     }
     gameObject()->SetPosition({x, gameObject()->Position().y});
     controller->FlipToPlayer();
     SetState(State::attack);
+}
+
+bool AI_monk::CanStandAt(float x) const {
+    if (x > stopRight - kTeleportMargin || x < stopLeft + kTeleportMargin) {
+        return false;
+    }
+    sb::Physics& physics = world().physics();
+    const uint32_t ground = physics.LayerMask({"Ground"});
+    const float feet = gameObject()->Position().y;
+    sb::Vec2 size{0.8f, 1.6f};
+    if (const sb::BoxCollider* body = gameObject()->GetComponent<sb::BoxCollider>()) {
+        size = body->Size();
+    }
+    // Something to stand on just under the feet: not the floor of a pit below.
+    sb::RaycastHit hit;
+    if (!physics.Raycast({x, feet + kStepUp}, {x, feet - kGroundReach}, ground, hit)) {
+        return false;
+    }
+    // Nothing solid where the body would be, from the shins to the head.
+    const float radius = size.x / 2.0f;
+    for (const float y : {feet + kStepUp + radius, feet + size.y - radius}) {
+        if (physics.AnyInCircle({x, y}, radius, ground, false)) {
+            return false;
+        }
+    }
+    return true;
 }

@@ -129,6 +129,19 @@ void MainManager::SetState(State s) {
     state = s;
 }
 
+bool MainManager::InputAllowed() {
+    if (instance && instance->state != State::game) {
+        return false;
+    }
+    const PlayerController* hero = PlayerController::instance;
+    if (!hero) {
+        return true;
+    }
+    using HeroState = PlayerController::State;
+    return !hero->isFrozen && hero->state != HeroState::death && hero->state != HeroState::blink &&
+           hero->state != HeroState::shuriken;
+}
+
 void MainManager::Death(float delay) {
     // A dead hero's body may still fall into a fall zone or out of the level: one death, one
     // revive offer.

@@ -35,6 +35,10 @@ public:
     void CompleteLVL();
     void Nothing() {}
 
+    // Whether the input gate may stand open now: the attempt is being played and the hero takes
+    // orders (not dead, frozen, nor in a blink or super attack, which reopen the gate as they end).
+    static bool InputAllowed();
+
     static MainManager* instance;
     static MethodList OnStartGame;
     static MethodList OnLose;

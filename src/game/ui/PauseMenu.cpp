@@ -52,7 +52,9 @@ void PauseMenu::UpdatePopup() {
 }
 
 void PauseMenu::Continue() {
-    MainManager::isInput = true;
+    // The pause only closed the gate; a hero that died or froze before or under it stays
+    // without input until its revive or thaw opens the gate.
+    MainManager::isInput = MainManager::InputAllowed();
     world().clock.timeScale = 1.0f;
     gameObject()->SetActive(false);
 }

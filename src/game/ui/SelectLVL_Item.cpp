@@ -23,7 +23,8 @@ void SelectLVL_Item::Awake() {
 
 bool SelectLVL_Item::Unlocked() const {
     const int page = SelectLVL_Menu::instance ? SelectLVL_Menu::instance->Page() : 0;
-    return DataManager::data.maxLVL >= static_cast<float>(index + 6 * page);
+    return DataManager::data.maxLVL >=
+           static_cast<float>(index + SelectLVL_Menu::kLevelsPerPage * page);
 }
 
 void SelectLVL_Item::UpdateItem() {

@@ -12,9 +12,9 @@ class Image;
 class Text;
 }  // namespace sb
 
-// The level select screen: five pages of six levels, paged left and right, each level
-// unlocked by the progress in the save record. The page shown is kept in the save record.
-// Authored fields: "scrollRight", "scrollLeft", "toMenuButton" (buttons); "background"
+// The level select screen: one page per world with its four levels and its boss, paged left
+// and right, each level unlocked by the progress in the save record. The page shown is kept in the
+// save record. Authored fields: "scrollRight", "scrollLeft", "toMenuButton" (buttons); "background"
 // (image); "backSprite" (one picture per page); "Round" (ids of the page objects, whose
 // children are the level items); "toMenuText"; "textColor" ([unlocked, locked] label colours).
 class SelectLVL_Menu : public sb::Component {
@@ -36,6 +36,10 @@ public:
     int LastPage() const { return static_cast<int>(Round.size()) - 1; }
 
     static SelectLVL_Menu* instance;
+
+    // Levels sit at consecutive build indices, a world's four and its boss after the last
+    // world's, so the item at index i on page s stands for build index 5 * s + i + 1.
+    static constexpr int kLevelsPerPage = 5;
 
     sb::Button* scrollRight = nullptr;
     sb::Button* scrollLeft = nullptr;

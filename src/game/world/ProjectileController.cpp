@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "game/data/AudioManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/Settings.h"
 #include "game/enemies/Detector.h"
 #include "game/world/PoolManager.h"
 #include "platform/content/Fields.h"
@@ -43,6 +46,20 @@ void ProjectileController::Read(sb::Fields& fields) {
     fields.Get("direction", direction);
     fields.Get("isExpendable", isExpendable);
     fields.GetRefs("particlesExplosion", particlesExplosion);
+    std::string slot;
+    if (fields.Get("impactSound", slot)) {
+        impactSound = nullptr;
+        for (const Settings::ClipSlot& s : Settings::ClipSlots()) {
+            if (slot == s.name) {
+                impactSound = s.path;
+            }
+        }
+        if (!impactSound) {
+            fields.ErrorAt(fields.Place("impactSound"),
+                           "\"" + slot + "\" is not a clip slot of the settings");
+        }
+    }
+    fields.Get("impactVolume", impactVolume);
 }
 
 void ProjectileController::HashState(sb::StateHasher& hasher) const {
@@ -135,6 +152,9 @@ void ProjectileController::ChangeDamageInProjectile(float damageToReduce) {
 void ProjectileController::BackToPool() {
     if (!move) {
         return;  // exploding already
+    }
+    if (impactSound && AudioManager::instance) {
+        AudioManager::instance->PlayClip(DataManager::setting.*impactSound, impactVolume, 0.0f);
     }
     if (!explosionOnDestroy) {
         gameObject()->SetActive(false);  // back to its pool

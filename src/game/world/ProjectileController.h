@@ -6,13 +6,16 @@
 #include "platform/scene/Math.h"
 #include "platform/scene/Ref.h"
 
+struct Settings;
+
 // A flying shot, the enemies' and the hero's shuriken alike: taken from its pool by a shooter
 // that sets its speed, direction and damage; back in the pool when it hits ground or a wall,
 // its target (unless it pierces), leaves the view (the hero's shots), or spends its damage.
 // Damage to the hero is the hero's hurt box's business; damage to enemies is dealt here.
 // Authored fields: "projectileType" (enemyProjectile, playerProjectile), "homing",
 // "explosionOnDestroy", "damage", "speed", "direction" [x, y], "isExpendable", "particlesExplosion"
-// (ids).
+// (ids), "impactSound" (the settings' clip slot heard as the shot bursts, e.g. "clip_arrowHit")
+// and "impactVolume" (kept low: a fight with shooters hears it again and again).
 class ProjectileController : public sb::Component {
 public:
     enum class Type { enemyProjectile = 0, playerProjectile = 1 };
@@ -46,6 +49,9 @@ public:
     sb::ObjectRef player;
     bool move = true;
     std::vector<sb::GameObject*> particlesExplosion;
+    // The clip slot named by "impactSound", none for a silent shot.
+    std::string Settings::*impactSound = nullptr;
+    float impactVolume = 0.7f;
 
 private:
     void Touch(const sb::Contact& contact);

@@ -1,12 +1,14 @@
 // The imp and the harpy on the arena: the imp's swoop, strike and climb, the swoop given up
 // after 5 m and the climb backwards at a border; the harpy that shoots only while the hero is in
 // its firing range and flies home when it leaves or the level is lost.
+#include <algorithm>
 #include <cmath>
 
 #include "game/enemies/AI_fly.h"
 #include "game/enemies/AI_harpy.h"
 #include "game/level/MainManager.h"
 #include "game/world/EnemySpawner.h"
+#include "platform/physics/Physics.h"
 #include "support/ShooterArena.h"
 
 namespace {
@@ -73,6 +75,38 @@ TEST_F(FlyingBrainTest, AnImpGivesUpASwoopAfter5mAndClimbsBackwardsAtABorder) {
         EXPECT_NEAR(e.At().x, c.climbTo, 0.15f) << c.stopRight;
         EXPECT_EQ(e.At().y, 3.5f) << c.stopRight;
         EXPECT_EQ(Hero()->health, full) << c.stopRight;
+        world->Destroy(e.object);
+        Frames(1);
+    }
+}
+
+// A swoop straight down at a hero its hit box cannot strike (here one whose hurtbox is gone, as
+// a dead hero's is) ends 1 m above the hero, whether the fly starts exactly there or passes it
+// on the way down, and the fly climbs back instead of hanging there.
+TEST_F(FlyingBrainTest, AnImpSwoopingStraightDownWithoutAStrikeClimbsBackFromAboveTheHero) {
+    HeroHurtbox()->SetLayer(world->physics().LayerByName("Ground"));
+    for (const float startY : {1.0f, 3.5f}) {
+        SCOPED_TRACE(startY);
+        HangHero({0.0f, 0.0f});
+        Enemy e = Spawn("imp", 0.0f, 1.0f, startY);
+        AI_fly* imp = BrainOf<AI_fly>(e);
+        Frames(1);
+        imp->SetDetectRange(true);
+        Seconds(AI_fly::kSwoopDelay + 0.05f);
+        ASSERT_TRUE(imp->attacking);
+        float lowest = e.At().y;
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                lowest = std::min(lowest, e.At().y);
+                return e.body->state == EnemyController::State::idle;
+            },
+            90))
+            << "the swoop never ended";
+        // Seen a frame later, when its climb has begun.
+        EXPECT_NEAR(lowest, 1.0f, 0.1f) << "the bottom of its swoop";
+        ASSERT_TRUE(FramesUntil([&] { return !imp->attacking; }, 120)) << "it hangs";
+        EXPECT_NEAR(e.At().x, 4.0f, 0.05f);
+        EXPECT_EQ(e.At().y, startY) << "back at its cruising height";
         world->Destroy(e.object);
         Frames(1);
     }

@@ -7,6 +7,8 @@
 #include "game/enemies/AI_range.h"
 #include "game/level/MainManager.h"
 #include "game/world/PoolManager.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "support/ShooterArena.h"
 
 namespace {
@@ -148,25 +150,78 @@ TEST_F(RangedBrainTest, AMonkCastsAtAHeroInSightAndHasNoCloseAttack) {
     EXPECT_EQ(monk->playerToHit, Hero());
 }
 
-TEST_F(RangedBrainTest, AHitMonkThatSurvivesReappearsBeyondTheHeroUnlessThatPassesItsBorder) {
+// Solid ground the monk may meet on its way back: a box with its centre and size.
+struct Block {
+    sb::Vec2 centre, size;
+};
+
+TEST_F(RangedBrainTest, AHitMonkThatSurvivesReappearsBeyondTheHeroOnlyWhereItCanStand) {
     struct Case {
         const char* what;
         float monkX, heroX, stopRight, stopLeft;
-        float expectedX;
+        float expectedX;  // where it stood: the monk's own x, give or take the blow's push
+        float monkY = 0.0f;
+        std::vector<Block> blocks = {};
     };
+    // Ledges from x = 1 to 9 and from 3 to 7 with their tops at y = 3, the floor 3 m below.
+    const Block ledge{{5.0f, 1.5f}, {8.0f, 3.0f}};
+    const Block narrowLedge{{5.0f, 1.5f}, {4.0f, 3.0f}};
     const Case cases[] = {
         {"left of the hero: 4 m beyond it", 5.0f, 10.0f, 30.0f, -30.0f, 14.0f},
         {"the hero 3 m from the right border: the near side", 5.0f, 10.0f, 13.0f, -30.0f, 6.0f},
         {"right of the hero: 4 m beyond it", 15.0f, 10.0f, 30.0f, -30.0f, 6.0f},
         {"the far side past the left border: the near side", 15.0f, 10.0f, 30.0f, 7.0f, 14.0f},
+        {"both sides past a border: where it stood", 5.0f, 7.0f, 10.0f, 4.0f, 5.0f},
+        {"the far side over the drop off its ledge: the near side",
+         3.0f,
+         6.0f,
+         30.0f,
+         -30.0f,
+         2.0f,
+         3.0f,
+         {ledge}},
+        {"both sides off its ledge: where it stood",
+         4.0f,
+         5.5f,
+         30.0f,
+         -30.0f,
+         4.0f,
+         3.0f,
+         {narrowLedge}},
+        {"the far side inside a wall: the near side",
+         5.0f,
+         10.0f,
+         30.0f,
+         -30.0f,
+         6.0f,
+         0.0f,
+         {{{14.0f, 3.0f}, {1.0f, 6.0f}}}},
+        {"the far side under a low ceiling: the near side",
+         15.0f,
+         10.0f,
+         30.0f,
+         -30.0f,
+         14.0f,
+         0.0f,
+         {{{6.0f, 1.4f}, {3.0f, 0.4f}}}},
     };
     for (const Case& c : cases) {
-        Enemy e = Spawn("monk", c.monkX, 1.0f);
+        std::vector<sb::GameObject*> blocks;
+        for (const Block& b : c.blocks) {
+            sb::GameObject* o = world->CreateObject("Block");
+            o->tag = "Ground";
+            o->SetLayer(world->physics().LayerByName("Ground"));
+            o->SetPosition(b.centre);
+            o->AddComponent<sb::BoxCollider>()->SetSize(b.size);
+            world->Wake(o);
+            blocks.push_back(o);
+        }
+        Enemy e = Spawn("monk", c.monkX, 1.0f, c.monkY);
         AI_monk* monk = BrainOf<AI_monk>(e);
         Frames(1);
         monk->stopRight = c.stopRight;
         monk->stopLeft = c.stopLeft;
-        HangHero({c.heroX, 8.0f});  // above every sensor
+        HangHero({c.heroX, 10.0f});  // above every sensor
         Frames(1);
         e.hurtbox->GetDamage(5.0f, nullptr);
         EXPECT_EQ(monk->state, State::teleport) << c.what;
@@ -184,10 +239,17 @@ TEST_F(RangedBrainTest, AHitMonkThatSurvivesReappearsBeyondTheHeroUnlessThatPass
         shot->SetActive(false);
 
         ASSERT_TRUE(FramesUntil([&] { return monk->state == State::attack; }, 60)) << c.what;
-        EXPECT_EQ(e.At().x, c.expectedX) << c.what;
+        if (c.expectedX == c.monkX) {
+            EXPECT_NEAR(e.At().x, c.monkX, 0.6f) << c.what;
+        } else {
+            EXPECT_EQ(e.At().x, c.expectedX) << c.what;
+        }
         EXPECT_EQ(e.object->LocalScale().x > 0.0f, c.expectedX < c.heroX)
             << c.what << ": faces the hero";
         world->Destroy(e.object);
+        for (sb::GameObject* o : blocks) {
+            world->Destroy(o);
+        }
         HeroObject()->GetComponent<sb::Rigidbody>()->SetKinematic(false);
         PlaceHero(-40.0f);
         Frames(2);
@@ -203,6 +265,43 @@ TEST_F(RangedBrainTest, AMonkDiesOfABlowItCannotSurviveWithoutVanishing) {
     Seconds(1.0f);
     EXPECT_EQ(e.At().x, 8.0f);
     EXPECT_EQ(DataManager::data.currKills, 1.0f);
+}
+
+// Each enemy shot bursts with its own impact sound, at the quiet volume its template gives,
+// whether it strikes the hero or the ground; one burst, one sound.
+TEST_F(RangedBrainTest, EachEnemyShotBurstsWithItsOwnQuietImpactSound) {
+    const Settings& s = DataManager::setting;
+    struct Case {
+        const char* pool;
+        const std::string& clip;
+    };
+    for (const Case& c : {Case{"Arrow", s.clip_arrowHit}, Case{"MonkFireball", s.clip_fireballHit},
+                          Case{"HarpyOrb", s.clip_orbHit}}) {
+        SCOPED_TRACE(c.pool);
+        ASSERT_FALSE(c.clip.empty());
+        world->audio().ClearPlayed();
+        for (const sb::Vec2 direction : {sb::Vec2{-1.0f, 0.0f}, sb::Vec2{0.0f, -1.0f}}) {
+            const bool atTheHero = direction.x != 0.0f;
+            PlaceHero(atTheHero ? 0.0f : -40.0f);
+            sb::GameObject* shot = PoolManager::GetObject(c.pool, {3.0f, 1.0f}, 0.0f);
+            ASSERT_NE(shot, nullptr);
+            auto* flying = shot->GetComponent<ProjectileController>();
+            // The orb homes in on the hero: sent into the ground, it flies straight.
+            const bool homing = flying->homing;
+            flying->homing = homing && atTheHero;
+            flying->speed = 6.0f;
+            flying->direction = direction;
+            flying->damage = -1.0f;
+            ASSERT_TRUE(FramesUntil([&] { return !flying->move; }, 90))
+                << (atTheHero ? "never reached the hero" : "never reached the ground");
+            flying->homing = homing;
+            Frames(2);
+        }
+        EXPECT_EQ(Played(c.clip), 2);
+        ASSERT_NE(LastPlayed(c.clip), nullptr);
+        EXPECT_LE(LastPlayed(c.clip)->volume, 0.7f) << "quieter than the blows";
+        EXPECT_GT(LastPlayed(c.clip)->volume, 0.3f);
+    }
 }
 
 }  // namespace
