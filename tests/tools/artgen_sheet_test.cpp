@@ -71,7 +71,7 @@ TEST(SheetPacker, TrimCutsTheSharedEmptyBorderAndKeepsThePivotOnTheSamePixel) {
     frames[0].at(20, 30) = {1, 0, 0, 1};
     frames[1].at(60, 70) = {0, 1, 0, 1};
     int pivotX = 50, pivotY = 78;
-    trimToPaint(frames, pivotX, pivotY, 2);
+    trimToPaint(frames, pivotX, pivotY, 256, 2);
     ASSERT_EQ(frames[0].width(), 60 - 20 + 1 + 4);
     // Down to the pivot, which lies below the paint.
     ASSERT_EQ(frames[1].height(), 78 - 28);
@@ -87,7 +87,7 @@ TEST(SheetPacker, TrimCutsTheSharedEmptyBorderAndKeepsThePivotOnTheSamePixel) {
     edge[0].at(39, 0) = {0, 0, 1, 1};
     edge[0].at(10, 20) = {0, 0, 1, 1};
     int ex = 20, ey = 39;
-    trimToPaint(edge, ex, ey, 2);
+    trimToPaint(edge, ex, ey, 256, 2);
     EXPECT_EQ(edge[0].width(), 40 - 8);
     EXPECT_EQ(edge[0].height(), 39);
     EXPECT_EQ(ex, 12);
@@ -96,10 +96,18 @@ TEST(SheetPacker, TrimCutsTheSharedEmptyBorderAndKeepsThePivotOnTheSamePixel) {
     std::vector<Canvas> aside(1, Canvas(60, 60));
     aside[0].at(50, 10) = {1, 1, 1, 1};
     int ax = 10, ay = 59;
-    trimToPaint(aside, ax, ay, 2);
+    trimToPaint(aside, ax, ay, 256, 2);
     EXPECT_EQ(ax, 0);
     EXPECT_EQ(aside[0].width(), 53 - 10);
     EXPECT_EQ(ay, aside[0].height());
+    // A faint tail that the shipped PNG's 32 levels round away is not paint.
+    std::vector<Canvas> faint(1, Canvas(50, 50));
+    faint[0].at(25, 25) = {1, 1, 1, 1};
+    faint[0].at(45, 25) = {0.01f, 0.01f, 0.01f, 0.01f};
+    int fx = 25, fy = 25;
+    trimToPaint(faint, fx, fy, 32, 2);
+    EXPECT_EQ(faint[0].width(), 5);
+    EXPECT_EQ(fx, 2);
     std::vector<Canvas> empty(1, Canvas(30, 30));
     int px = 15, py = 15;
     trimToPaint(empty, px, py);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "artgen/png_io.h"
+
 namespace artgen {
 
 SheetInfo layoutSheet(int frameWidth, int frameHeight, int frames, int pivotX, int pivotY,
@@ -35,7 +37,7 @@ FramePosition framePosition(const SheetInfo& info, int index) {
     return {(index % info.columns) * info.frameWidth, (index / info.columns) * info.frameHeight};
 }
 
-PaintBounds paintBounds(const std::vector<Canvas>& frames) {
+PaintBounds paintBounds(const std::vector<Canvas>& frames, int levels) {
     PaintBounds b;
     if (frames.empty())
         return b;
@@ -46,7 +48,7 @@ PaintBounds paintBounds(const std::vector<Canvas>& frames) {
     for (const Canvas& f : frames) {
         for (int y = 0; y < std::min(h, f.height()); ++y) {
             for (int x = 0; x < std::min(w, f.width()); ++x) {
-                if (f.at(x, y).a <= 0.0f)
+                if (toByte(f.at(x, y).a, levels) == 0)
                     continue;
                 b.left = std::min(b.left, x);
                 b.top = std::min(b.top, y);
@@ -60,12 +62,12 @@ PaintBounds paintBounds(const std::vector<Canvas>& frames) {
     return b;
 }
 
-void trimToPaint(std::vector<Canvas>& frames, int& pivotX, int& pivotY, int margin) {
+void trimToPaint(std::vector<Canvas>& frames, int& pivotX, int& pivotY, int levels, int margin) {
     if (frames.empty())
         return;
     int w = frames[0].width();
     int h = frames[0].height();
-    PaintBounds b = paintBounds(frames);
+    PaintBounds b = paintBounds(frames, levels);
     if (b.right <= b.left)
         return;  // nothing painted: keep the frames as drawn
     // The pivot stays inside the frame (on its edge at most), as every sheet's does.
