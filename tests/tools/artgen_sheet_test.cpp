@@ -18,34 +18,101 @@ Canvas solidFrame(int w, int h, float shade) {
 }
 
 TEST(SheetPacker, FramesGoLeftToRightThenWrapWithinTheWidthLimit) {
-    SheetInfo info = layoutSheet(100, 50, 5, 50, 48, 300);
+    // Five square frames within 300 px: a column of five would stand too tall, two or three
+    // columns both leave one empty cell, and the wider layout is kept.
+    SheetInfo info = layoutSheet(100, 100, 5, 50, 98, 300);
     EXPECT_EQ(info.columns, 3);
     EXPECT_EQ(info.rows(), 2);
     EXPECT_EQ(info.sheetWidth(), 300);
-    EXPECT_EQ(info.sheetHeight(), 100);
+    EXPECT_EQ(info.sheetHeight(), 200);
     EXPECT_EQ(framePosition(info, 2).x, 200);
     EXPECT_EQ(framePosition(info, 4).x, 100);
-    EXPECT_EQ(framePosition(info, 4).y, 50);
+    EXPECT_EQ(framePosition(info, 4).y, 100);
     // Fewer frames than fit: one row exactly as wide as the frames.
     EXPECT_EQ(layoutSheet(64, 64, 3, 32, 32).columns, 3);
     // A frame wider than the limit still gets one column.
     EXPECT_EQ(layoutSheet(4000, 10, 2, 0, 0).columns, 1);
+    // Every cell is uploaded, so the layout leaves as few empty ones as it can: six boss
+    // frames of 384 go three by two, not five and one with four empty cells beside it.
+    struct Case {
+        int frameWidth, frameHeight, frames, columns;
+    };
+    for (Case c : {Case{384, 320, 6, 3}, Case{384, 320, 8, 4}, Case{384, 320, 7, 4},
+                   Case{320, 320, 8, 4}, Case{224, 176, 8, 8}, Case{384, 320, 5, 5}}) {
+        SheetInfo l = layoutSheet(c.frameWidth, c.frameHeight, c.frames, 0, 0);
+        EXPECT_EQ(l.columns, c.columns) << c.frames << " x " << c.frameWidth;
+        EXPECT_LE(l.sheetWidth(), 2048);
+        EXPECT_LE(l.sheetHeight(), 2048);
+    }
+    // A single column would waste nothing here, but stand taller than the limit.
+    EXPECT_EQ(layoutSheet(384, 320, 7, 0, 0).rows(), 2);
 
     std::vector<Canvas> frames;
     for (int i = 0; i < 5; ++i)
-        frames.push_back(solidFrame(100, 50, 0.2f * (i + 1)));
+        frames.push_back(solidFrame(100, 100, 0.2f * (i + 1)));
     std::string error;
     Canvas sheet = packSheet(frames, info, error);
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_EQ(sheet.width(), 300);
-    ASSERT_EQ(sheet.height(), 100);
+    ASSERT_EQ(sheet.height(), 200);
     for (int i = 0; i < 5; ++i) {
         FramePosition p = framePosition(info, i);
         EXPECT_NEAR(sheet.at(p.x, p.y).r, 0.2f * (i + 1), 1e-5f) << "frame " << i;
-        EXPECT_NEAR(sheet.at(p.x + 99, p.y + 49).r, 0.2f * (i + 1), 1e-5f) << "frame " << i;
+        EXPECT_NEAR(sheet.at(p.x + 99, p.y + 99).r, 0.2f * (i + 1), 1e-5f) << "frame " << i;
     }
     // The unused cell stays transparent.
-    EXPECT_EQ(sheet.at(250, 75).a, 0.0f);
+    EXPECT_EQ(sheet.at(250, 150).a, 0.0f);
+}
+
+TEST(SheetPacker, TrimCutsTheSharedEmptyBorderAndKeepsThePivotOnTheSamePixel) {
+    // Two frames painted in different places: the trim keeps the union of both plus the
+    // margin, so no frame loses paint and each pixel stays where it was against the pivot.
+    std::vector<Canvas> frames(2, Canvas(100, 80));
+    frames[0].at(20, 30) = {1, 0, 0, 1};
+    frames[1].at(60, 70) = {0, 1, 0, 1};
+    int pivotX = 50, pivotY = 78;
+    trimToPaint(frames, pivotX, pivotY, 256, 2);
+    ASSERT_EQ(frames[0].width(), 60 - 20 + 1 + 4);
+    // Down to the pivot, which lies below the paint.
+    ASSERT_EQ(frames[1].height(), 78 - 28);
+    EXPECT_EQ(pivotX, 50 - 18);
+    EXPECT_EQ(pivotY, 78 - 28);
+    EXPECT_EQ(frames[0].at(20 - 18, 30 - 28).r, 1.0f);
+    EXPECT_EQ(frames[1].at(60 - 18, 70 - 28).g, 1.0f);
+    // The margin is transparent.
+    EXPECT_EQ(frames[1].at(frames[1].width() - 1, frames[1].height() - 1).a, 0.0f);
+
+    // Paint at the edge keeps the edge; an empty sheet is left as drawn.
+    std::vector<Canvas> edge(1, Canvas(40, 40));
+    edge[0].at(39, 0) = {0, 0, 1, 1};
+    edge[0].at(10, 20) = {0, 0, 1, 1};
+    int ex = 20, ey = 39;
+    trimToPaint(edge, ex, ey, 256, 2);
+    EXPECT_EQ(edge[0].width(), 40 - 8);
+    EXPECT_EQ(edge[0].height(), 39);
+    EXPECT_EQ(ex, 12);
+    EXPECT_EQ(ey, 39);
+    // Paint off to one side of the pivot: the frame still holds the pivot.
+    std::vector<Canvas> aside(1, Canvas(60, 60));
+    aside[0].at(50, 10) = {1, 1, 1, 1};
+    int ax = 10, ay = 59;
+    trimToPaint(aside, ax, ay, 256, 2);
+    EXPECT_EQ(ax, 0);
+    EXPECT_EQ(aside[0].width(), 53 - 10);
+    EXPECT_EQ(ay, aside[0].height());
+    // A faint tail that the shipped PNG's 32 levels round away is not paint.
+    std::vector<Canvas> faint(1, Canvas(50, 50));
+    faint[0].at(25, 25) = {1, 1, 1, 1};
+    faint[0].at(45, 25) = {0.01f, 0.01f, 0.01f, 0.01f};
+    int fx = 25, fy = 25;
+    trimToPaint(faint, fx, fy, 32, 2);
+    EXPECT_EQ(faint[0].width(), 5);
+    EXPECT_EQ(fx, 2);
+    std::vector<Canvas> empty(1, Canvas(30, 30));
+    int px = 15, py = 15;
+    trimToPaint(empty, px, py);
+    EXPECT_EQ(empty[0].width(), 30);
+    EXPECT_EQ(px, 15);
 }
 
 TEST(SheetPacker, RefusesFramesOfTheWrongSizeOrCount) {

@@ -7,16 +7,14 @@
 #include <cmath>
 
 namespace artgen {
-namespace {
 
 uint8_t toByte(float v, int levels) {
+    levels = std::clamp(levels, 2, 256);
     if (levels >= 256)
         return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f));
     long step = std::lround(clamp01(v) * (levels - 1));
     return static_cast<uint8_t>(std::lround(step * 255.0 / (levels - 1)));
 }
-
-}  // namespace
 
 bool savePng(const Canvas& canvas, const std::string& path, std::string& error, int levels) {
     levels = std::clamp(levels, 2, 256);

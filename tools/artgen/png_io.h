@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "artgen/canvas.h"
@@ -10,6 +11,9 @@ namespace artgen {
 // channel is rounded to that many evenly spaced values (0 and 255 kept exact), which costs
 // nothing visible on a phone and lets the file compress far better. Returns false and fills
 // `error` when the file cannot be written.
+// One channel (0..1) as the shipped PNG stores it at `levels` levels.
+uint8_t toByte(float v, int levels);
+
 bool savePng(const Canvas& canvas, const std::string& path, std::string& error, int levels = 256);
 
 // Reads a PNG into a canvas (for checks and contact sheets); empty canvas and `error` on fault.

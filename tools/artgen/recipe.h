@@ -21,6 +21,9 @@ struct Recipe {
     std::string name;
     std::function<Artwork()> draw;
     int levels = 0;  // levels per channel in the shipped PNG; 0 picks the group's default
+    // Cut the frames' shared empty border (see trimToPaint): only for sheets the game draws
+    // about their pivot, never for pictures stretched into a rectangle or repeated.
+    bool trim = false;
 };
 
 // Draws `count` frames of one size by calling `drawFrame(canvas, index)`.

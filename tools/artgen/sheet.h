@@ -35,6 +35,24 @@ SheetInfo layoutSheet(int frameWidth, int frameHeight, int frames, int pivotX, i
 
 FramePosition framePosition(const SheetInfo& info, int index);
 
+// The smallest box holding every painted pixel of all the frames (right and bottom are one
+// past the last painted pixel); all zero when nothing is painted. A pixel is painted when its
+// alpha is still above zero in a PNG written at `levels` levels (a glow's faint tail is not).
+struct PaintBounds {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+PaintBounds paintBounds(const std::vector<Canvas>& frames, int levels = 256);
+
+// Cuts the empty border shared by all of a sheet's frames, keeping `margin` transparent pixels
+// around the paint (so filtering at a frame's edge never reaches its neighbour) and the pivot
+// inside, and moves the pivot with it. A sprite is drawn about its pivot, so it looks exactly as
+// before.
+void trimToPaint(std::vector<Canvas>& frames, int& pivotX, int& pivotY, int levels = 256,
+                 int margin = 2);
+
 // Packs frames into one picture. Every frame must have the info's size; returns an empty
 // canvas and sets `error` otherwise.
 Canvas packSheet(const std::vector<Canvas>& frames, const SheetInfo& info, std::string& error);

@@ -27,6 +27,9 @@ RenderedSheet renderOne(const Recipe& recipe) {
         out.error = "drew no frames";
         return out;
     }
+    if (recipe.trim)
+        trimToPaint(art.frames, art.pivotX, art.pivotY,
+                    recipe.levels > 0 ? recipe.levels : shippedLevels(recipe.group));
     out.info = layoutSheet(art.frames[0].width(), art.frames[0].height(),
                            static_cast<int>(art.frames.size()), art.pivotX, art.pivotY);
     out.sheet = packSheet(art.frames, out.info, out.error);

@@ -17,6 +17,12 @@ const Picture& TextureCache::Get(const std::string& imagePath) {
         it->second.used = epoch_;
         return it->second.picture;
     }
+    // A picture the old scene (or the page turned) left is let go before the next one is
+    // loaded, so the two sets never share memory. A picture both use and the frame has not yet
+    // drawn goes too and comes back when drawn: a few small reloads, never the two scenes' art.
+    if (releasePending_) {
+        ReleaseNotUsedSince(epoch_);
+    }
     Picture picture;
     if (renderer_) {
         picture.texture = IMG_LoadTexture(renderer_, imagePath.c_str());
@@ -66,8 +72,12 @@ void TextureCache::EndFrame() {
         return;
     }
     releasePending_ = false;
+    ReleaseNotUsedSince(epoch_);
+}
+
+void TextureCache::ReleaseNotUsedSince(uint64_t epoch) {
     for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (it->second.used < epoch_) {
+        if (it->second.used < epoch) {
             if (it->second.picture.texture) {
                 SDL_DestroyTexture(it->second.picture.texture);
                 Log::Trace("texture released " + it->first);

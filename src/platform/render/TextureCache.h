@@ -24,7 +24,8 @@ public:
     const Picture& Get(const std::string& imagePath);
     void Clear();
     int Loaded() const { return static_cast<int>(pictures_.size()); }
-    // The next EndFrame releases every picture that was not drawn since this call.
+    // Every picture not drawn since this call is released at the next EndFrame, or earlier,
+    // just before the next picture that must be loaded.
     void ReleaseUnusedAfterNextFrame();
     void EndFrame();
 
@@ -34,6 +35,8 @@ public:
                         Vec2& uv1);
 
 private:
+    void ReleaseNotUsedSince(uint64_t epoch);
+
     struct Entry {
         Picture picture;
         uint64_t used = 0;  // the epoch of its last draw

@@ -30,14 +30,16 @@ void drawBeast(Canvas& frame, const Beast& beast, const BeastFrame& f, Vec2 pivo
 
 Recipe beastSheet(const std::string& group, const std::string& name, std::function<Beast()> make,
                   std::function<std::vector<BeastFrame>()> frames) {
-    return {group, name, [=] {
+    return {group, name,
+            [=] {
                 Beast beast = make();
                 auto list = frames();
                 Vec2 pivot{kHumanoidPivotX, kHumanoidPivotY};
                 return drawFrames(kHumanoidW, kHumanoidH, static_cast<int>(list.size()),
                                   kHumanoidPivotX, kHumanoidPivotY,
                                   [&](Canvas& c, int i) { drawBeast(c, beast, list[i], pivot); });
-            }};
+            },
+            0, true};
 }
 
 namespace {

@@ -313,7 +313,8 @@ std::vector<CharacterFrame> deathPoses() {
 // fall into two heaps of bones: where the two smaller copies rise.
 Recipe deathSheet() {
     return {
-        "bosses", "boss3_death", [] {
+        "bosses", "boss3_death",
+        [] {
             Character ch = colossus();
             auto poses = deathPoses();
             Vec2 pivot{kBossPivotX, kBossPivotY};
@@ -338,7 +339,8 @@ Recipe deathSheet() {
                 if (i == 5)
                     softLight(c, pivot + Vec2{0, -40}, 80, withAlpha(kGreen, 0.35f), Blend::Add);
             });
-        }};
+        },
+        0, true};
 }
 
 }  // namespace

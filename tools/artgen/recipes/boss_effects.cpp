@@ -173,10 +173,12 @@ void drawFireBreath(Canvas& c, int i, int n) {
     addGlow(c, glow, 10, 0.6f);
 }
 
+// The bosses' spells are sprites drawn about their pivot, so their empty borders are cut.
 Recipe effect(const std::string& name, int w, int h, int n, int px, int py,
               void (*draw)(Canvas&, int, int)) {
     return {"fx", name,
-            [=] { return drawFrames(w, h, n, px, py, [&](Canvas& c, int i) { draw(c, i, n); }); }};
+            [=] { return drawFrames(w, h, n, px, py, [&](Canvas& c, int i) { draw(c, i, n); }); },
+            0, true};
 }
 
 }  // namespace

@@ -71,13 +71,15 @@ Recipe characterSheet(const std::string& group, const std::string& name,
                       std::function<Character()> make,
                       std::function<std::vector<CharacterFrame>()> frames, int width, int height,
                       int pivotX, int pivotY) {
-    return {group, name, [=] {
+    return {group, name,
+            [=] {
                 Character ch = make();
                 auto list = frames();
                 Vec2 pivot{static_cast<float>(pivotX), static_cast<float>(pivotY)};
                 return drawFrames(width, height, static_cast<int>(list.size()), pivotX, pivotY,
                                   [&](Canvas& c, int i) { drawCharacter(c, ch, list[i], pivot); });
-            }};
+            },
+            0, true};
 }
 
 // ---- Drawing helpers ----------------------------------------------------------------------

@@ -69,7 +69,7 @@ void paintWithRig(Character& ch, RigBodyPainter body, RigGlowPainter glow);
 // Draws one frame of a character standing on `pivot` (between the feet).
 void drawCharacter(Canvas& frame, const Character& ch, const CharacterFrame& f, Vec2 pivot);
 
-// A sheet of a character's frames.
+// A sheet of a character's frames, trimmed to its paint (the pivot moves with the cut).
 Recipe characterSheet(const std::string& group, const std::string& name,
                       std::function<Character()> make,
                       std::function<std::vector<CharacterFrame>()> frames, int width = kHumanoidW,

@@ -859,13 +859,15 @@ std::vector<HeroFrame> deathFrames() {
 }
 
 Recipe heroSheet(const std::string& name, std::vector<HeroFrame> (*frames)()) {
-    return {"hero", name, [frames] {
+    return {"hero", name,
+            [frames] {
                 auto list = frames();
                 return drawFrames(kFrameW, kFrameH, static_cast<int>(list.size()), kPivotX, kPivotY,
                                   [&](Canvas& c, int i) {
                                       drawHero(c, list[i], i, {kPivotX, kPivotY}, 1);
                                   });
-            }};
+            },
+            0, true};
 }
 
 }  // namespace

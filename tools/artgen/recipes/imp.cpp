@@ -231,7 +231,8 @@ constexpr int kImpPivotY = 134;
 void addImpRecipes(std::vector<Recipe>& out) {
     // Drawn around the middle of the body as the fliers are, placed by its feet.
     auto sheet = [&](const std::string& anim, std::function<std::vector<CharacterFrame>()> f) {
-        out.push_back({"enemies", "imp_" + anim, [f] {
+        out.push_back({"enemies", "imp_" + anim,
+                       [f] {
                            Character ch = imp();
                            auto list = f();
                            const Vec2 body{static_cast<float>(kHumanoidPivotX),
@@ -240,7 +241,8 @@ void addImpRecipes(std::vector<Recipe>& out) {
                                              kHumanoidPivotX, kImpPivotY, [&](Canvas& c, int i) {
                                                  drawCharacter(c, ch, list[i], body);
                                              });
-                       }});
+                       },
+                       0, true});
     };
     sheet("fly", fly);
     sheet("attack", attack);

@@ -541,13 +541,15 @@ std::vector<UndeadFrame> deathFrames(const Moves& m, bool bonePile) {
 
 Recipe undeadSheet(const std::string& prefix, const std::string& anim, bool skeleton,
                    std::vector<UndeadFrame> (*frames)(const Moves&, bool)) {
-    return {"enemies", prefix + "_" + anim, [skeleton, frames] {
+    return {"enemies", prefix + "_" + anim,
+            [skeleton, frames] {
                 UndeadKind kind = skeleton ? skeletonKind() : zombieKind();
                 Moves moves = skeleton ? skeletonMoves() : zombieMoves();
                 auto list = frames(moves, skeleton);
                 return drawFrames(kFrameW, kFrameH, static_cast<int>(list.size()), kPivotX, kPivotY,
                                   [&](Canvas& c, int i) { drawUndead(c, kind, list[i]); });
-            }};
+            },
+            0, true};
 }
 
 }  // namespace
