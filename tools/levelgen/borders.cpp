@@ -1,7 +1,6 @@
 #include "levelgen/borders.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "levelgen/layout.h"
@@ -13,12 +12,6 @@ namespace {
 // About half the widest walker's body (a runner, a hound): its centre stops this far from a
 // wall's face.
 constexpr float kHalfBody = 0.7f;
-
-bool Number(const std::string& text, float& out) {
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return end != text.c_str() && *end == '\0';
-}
 
 // Earth and bricks stop a walker; slopes are walked up and planks are passed under.
 bool Blocks(char c) {
@@ -47,7 +40,7 @@ void CheckBorders(const Layout& layout, std::vector<std::string>& errors) {
                                  : p.name == "stopPointLeft" ? -1
                                                              : 0;
                 float offset = 0.0f;
-                if (side == 0 || !Number(p.value, offset)) {
+                if (side == 0 || !ToFloat(p.value, offset)) {
                     continue;
                 }
                 // Every cell the body would enter on its way to the border, nearest first.

@@ -53,6 +53,9 @@ bool ReadLayout(const std::string& path, Layout& out, std::vector<std::string>& 
 bool ParseLayout(const std::string& text, const std::string& file, Layout& out,
                  std::vector<std::string>& errors);
 
+// A legend value read as a number: all of it, or false.
+bool ToFloat(const std::string& text, float& out);
+
 // The whole grid with a ruler of column numbers above and row numbers (from the top) beside it,
 // to find a place in a long level.
 std::string ShowGrid(const Layout& layout);

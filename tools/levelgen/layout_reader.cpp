@@ -54,12 +54,6 @@ bool IsHeaderKey(const std::string& w) {
     return false;
 }
 
-bool ToFloat(const std::string& text, float& out) {
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
-}
-
 class Reader {
 public:
     Reader(const std::string& file, Layout& out, std::vector<std::string>& errors)
@@ -190,6 +184,12 @@ private:
 };
 
 }  // namespace
+
+bool ToFloat(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
 
 bool ParseLayout(const std::string& text, const std::string& file, Layout& out,
                  std::vector<std::string>& errors) {

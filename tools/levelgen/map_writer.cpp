@@ -1,7 +1,6 @@
 #include "levelgen/map_writer.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "levelgen/terrain.h"
@@ -36,9 +35,8 @@ Json TypedProperty(const Property& p, const Placed& self, const Layout& layout,
         out["value"] = p.value == "true";
         return out;
     }
-    char* end = nullptr;
-    const float number = std::strtof(p.value.c_str(), &end);
-    if (end && *end == '\0') {
+    float number = 0.0f;
+    if (ToFloat(p.value, number)) {
         out["type"] = "float";
         out["value"] = Number(number);
         return out;
