@@ -247,8 +247,8 @@ const BotSwitch* BotPlanner::LeverOnTheWay(const BotView& v, float goalX) const 
         }
         // A bell is worth going back for: on the hero's side of the way it raises, not far.
         for (const BotHazard& way : v.ways) {
-            if (!s.touch || std::find(s.guards.begin(), s.guards.end(), way.objectId) ==
-                                s.guards.end() ||
+            if (!s.touch ||
+                std::find(s.guards.begin(), s.guards.end(), way.objectId) == s.guards.end() ||
                 !way.box.OverlapsX(lo, hi)) {
                 continue;
             }
@@ -470,7 +470,7 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
     const bool blocked =
         dir != 0 && senses_.WallAhead({v.hero.x, v.hero.y + 0.9f}, dir, 0.6f).has_value();
     const bool rising = v.velocity.y > 1.0f;
-    if (!rising && overDanger && dir != 0 && !FootingWithin(v, dir, v.reach.leap)) {
+    if (!rising && overDanger && dir != 0 && !FootingWithin(v, dir, kProbeStep, v.reach.leap)) {
         // Nothing to come down on within a jump (a platform that has moved on): the edge
         // behind is better than a second jump into the pit.
         float back = 0.0f;
@@ -487,14 +487,10 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
     if (!rising && overDanger && dir != 0 && v.canBlink && !v.onPlatform && v.jumpCount >= 2 &&
         v.facing == dir && BlinkClear(v, dir)) {
         // Out of jumps over a pit: a blink holds the height across, if there is footing.
-        for (float d = 1.0f; d <= v.reach.blink; d += kProbeStep) {
-            float footing = 0.0f;
-            if (!Unsafe(v, v.hero.x + static_cast<float>(dir) * d, v.hero.y + 0.2f, &footing)) {
-                Say("blink" + BotNumber(v.hero.x),
-                    "bot: blinking across at x=" + BotNumber(v.hero.x));
-                out.blink = true;
-                return;
-            }
+        if (FootingWithin(v, dir, 1.0f, v.reach.blink)) {
+            Say("blink" + BotNumber(v.hero.x), "bot: blinking across at x=" + BotNumber(v.hero.x));
+            out.blink = true;
+            return;
         }
     }
     if (v.walled && blocked && v.velocity.y < 0.0f && v.jumpCount >= 2 && bounceTimer_ < -0.4f) {
@@ -505,8 +501,8 @@ void BotPlanner::InAir(const BotView& v, int dir, BotIntent& out) {
     }
 }
 
-bool BotPlanner::FootingWithin(const BotView& v, int dir, float distance) const {
-    for (float d = kProbeStep; d <= distance; d += kProbeStep) {
+bool BotPlanner::FootingWithin(const BotView& v, int dir, float from, float to) const {
+    for (float d = from; d <= to; d += kProbeStep) {
         float top = 0.0f;
         if (!Unsafe(v, v.hero.x + static_cast<float>(dir) * d, v.hero.y + 0.2f, &top)) {
             return true;

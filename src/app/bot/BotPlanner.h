@@ -71,7 +71,8 @@ private:
     void OnGround(const BotView& view, int dir, float distance, BotIntent& out, float dt);
     void InAir(const BotView& view, int dir, BotIntent& out);
     bool Unsafe(const BotView& view, float x, float fromY, float* top) const;
-    bool FootingWithin(const BotView& view, int dir, float distance) const;
+    // Safe ground below some point `from` to `to` metres ahead, at the hero's height.
+    bool FootingWithin(const BotView& view, int dir, float from, float to) const;
     Ahead Probe(const BotView& view, int dir) const;
     void WatchStuck(const BotView& view, BotIntent& out, float dt);
 
